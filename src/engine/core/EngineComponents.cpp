@@ -1,0 +1,29 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene_io/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void RegisterEngineComponents(Registry& r) {
+  r.Register<Camera>("Camera");
+  r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<TextMesh>("TextMesh");
+  r.Register<AudioSource>("AudioSource");
+  r.Register<Canvas>("Canvas");
+  r.Register<RectTransform>("RectTransform");
+  r.Register<Image>("Image");
+  r.Register<Text>("Text");
+  r.Register<Button>("Button");
+  r.Register<Slider>("Slider");
+}
+
+}  // namespace engine

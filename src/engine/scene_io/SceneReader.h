@@ -1,0 +1,43 @@
+#pragma once
+// Turns the JSON of a scene or prefab file into objects. Object keys:
+//   name, tag, active, position [x,y,z], rotation [x,y,z] (Euler degrees), scale [x,y,z],
+//   prefab "path" (start from a resource, then override), components [{"type": "Class", "enabled": bool, field: value}],
+//   children [ ... ].
+// References between objects are names, resolved after the whole file is built.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene_io/FieldCodec.h"
+
+namespace engine {
+
+class GameObject;
+class Resources;
+class Scene;
+class Transform;
+
+class SceneReader {
+ public:
+  SceneReader(Resources& resources, Scene& scene, std::string file);
+
+  bool ReadScene(const nlohmann::json& doc, std::vector<GameObject*>& created);
+  GameObject* ReadRoot(const nlohmann::json& doc, std::vector<GameObject*>& created);
+  const std::string& error() const { return ctx_.error; }
+
+ private:
+  GameObject* ReadObject(const nlohmann::json& j, const std::string& path, Transform* parent,
+                         std::vector<GameObject*>& created, int depth);
+  bool ApplyObject(GameObject& o, const nlohmann::json& j, const std::string& path, std::vector<GameObject*>& created,
+                   int depth);
+  bool ApplyComponent(GameObject& o, const nlohmann::json& j, const std::string& path);
+  bool ResolveRefs(const std::vector<GameObject*>& created);
+  void Abandon(std::vector<GameObject*>& created);
+
+  Resources& resources_;
+  Scene& scene_;
+  LoadContext ctx_;
+};
+
+}  // namespace engine
