@@ -1,0 +1,20 @@
+#include "game/register.h"
+
+namespace game {
+
+void RegisterAll(engine::Registry& registry) {
+  RegisterState(registry);
+  RegisterUi(registry);
+  RegisterPersistence(registry);
+  RegisterServices(registry);
+  RegisterPlayer(registry);
+  RegisterItems(registry);
+  RegisterPuzzles(registry);
+  RegisterEnemies(registry);
+}
+
+void ResetStatics() {
+  // Each record adds its reset here as it lands.
+}
+
+}  // namespace game

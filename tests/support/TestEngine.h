@@ -1,0 +1,56 @@
+#pragma once
+// A fresh engine with every game class registered and the global records at their start values,
+// as in a new process. Build objects from short JSON strings and step frames.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene_io/Resources.h"
+#include "game/register.h"
+
+namespace testing_support {
+
+class TestEngine {
+ public:
+  explicit TestEngine(engine::EngineConfig config = {}) : engine_(config) {
+    engine::log::SetEcho(false);
+    engine::log::ClearKept();
+    game::ResetStatics();
+    game::RegisterAll(engine_.registry());
+  }
+
+  engine::Engine& engine() { return engine_; }
+
+  // Builds a scene string ({"objects": [...]}) or one object ({...}) into the active scene.
+  // Fails the test on a loader error.
+  engine::GameObject* Build(const std::string& json) {
+    std::vector<engine::GameObject*> created;
+    std::string error;
+    const bool ok = engine_.resources().BuildFromText(json, "test", engine_.activeScene(), created, &error);
+    EXPECT_TRUE(ok) << error;
+    if (!ok) return nullptr;
+    engine_.FinishCreation(created);
+    return created.empty() ? nullptr : created.front();
+  }
+
+  // Loads a scene from assets/scenes at once.
+  bool Load(const std::string& scene) { return engine_.LoadSceneNow(scene); }
+
+  void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) engine_.RunFrame(dt);
+  }
+  void Seconds(float s, float dt = 1.0f / 60.0f) {
+    const int n = static_cast<int>(s / dt + 0.5f);
+    Frames(n, dt);
+  }
+
+  engine::GameObject* Find(const std::string& name) { return engine_.Find(name); }
+
+ private:
+  engine::Engine engine_;
+};
+
+}  // namespace testing_support
