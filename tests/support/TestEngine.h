@@ -1,7 +1,10 @@
 #pragma once
 // A fresh engine with every game class registered and the global records at their start values,
 // as in a new process. Build objects from short JSON strings and step frames.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +18,16 @@ namespace testing_support {
 
 class TestEngine {
  public:
-  explicit TestEngine(engine::EngineConfig config = {}) : engine_(config) {
+  explicit TestEngine(engine::EngineConfig config = {}) : engine_(WithDataDir(std::move(config), ownDataDir_)) {
     engine::log::SetEcho(false);
     engine::log::ClearKept();
     game::ResetStatics();
     game::RegisterAll(engine_.registry());
+  }
+
+  ~TestEngine() {
+    std::error_code ec;
+    if (!ownDataDir_.empty()) std::filesystem::remove_all(ownDataDir_, ec);
   }
 
   engine::Engine& engine() { return engine_; }
@@ -50,6 +58,18 @@ class TestEngine {
   engine::GameObject* Find(const std::string& name) { return engine_.Find(name); }
 
  private:
+  // Saves go to a fresh folder of this fixture's own unless the test names one, never the player's.
+  static engine::EngineConfig WithDataDir(engine::EngineConfig config, std::filesystem::path& own) {
+    if (config.dataDir.empty()) {
+      std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX").string();
+      EXPECT_NE(mkdtemp(pattern.data()), nullptr) << "no temporary data folder";
+      own = pattern;
+      config.dataDir = pattern;
+    }
+    return config;
+  }
+
+  std::filesystem::path ownDataDir_;  // declared before engine_: it is set while engine_ is built
   engine::Engine engine_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ads/AdsMediation.h"
 
-#include <iostream>
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ AdsMediation::AdsMediation() : settings_(AdsSettings::FromEnvironment()) {}
 void AdsMediation::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  std::cerr << "[ads] initialising for app " << settings_.appId << '\n';
+  log::Line("[ads] initialising for app " + settings_.appId);
   if (listener_ != nullptr) listener_->OnAdRequest("initialize");
   provider_->Initialize(settings_);
 }

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequests.h"
 #include "engine/render/RenderList.h"
 #include "engine/scene_io/Registry.h"
 #include "engine/scene_io/Resources.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -18,13 +22,24 @@ namespace {
 Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 16;  // past this a stalled frame drops physics time instead of spiralling
 
+std::filesystem::path DataFolderOf(const EngineConfig& config) {
+  return config.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(config.dataDir);
+}
+
 }  // namespace
+
+std::string DefaultProbeUrl() {
+  const char* url = std::getenv("TARNWICK_PROBE_URL");
+  return url != nullptr && url[0] != '\0' ? url : "http://connectivitycheck.gstatic.com/generate_204";
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       registry_(std::make_unique<Registry>()),
       resources_(std::make_unique<Resources>(config_.assetsDir)),
       ui_(std::make_unique<UiSystem>()),
+      web_(std::make_unique<WebRequests>()),
+      saves_(std::make_unique<SaveStore>(DataFolderOf(config_) / kSaveStoreFolder)),
       renderList_(std::make_unique<RenderList>()),
       nullAudio_(std::make_unique<AudioDevice>()),
       active_(std::make_unique<Scene>("", -1)) {
@@ -374,6 +389,7 @@ void Engine::RunFrame(float dt) {
   RunFixedSteps(dt);
   RunUpdates();
   if (nav_) nav_->Update(dt);
+  web_->Poll();
   RunRoutines();
   Render();
   RunDestroys();

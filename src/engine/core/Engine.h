@@ -17,6 +17,8 @@ namespace engine {
 
 class Registry;
 class Resources;
+class SaveStore;
+class WebRequests;
 class RenderDevice;
 class AudioDevice;
 class Gui;
@@ -33,10 +35,15 @@ class EngineListener {
   virtual void OnSoundPlayed(std::string_view /*resourcePath*/, std::string_view /*clip*/, Vec3 /*position*/) {}
 };
 
+// $TARNWICK_PROBE_URL, else a well-known address that answers plain HTTP with 204.
+std::string DefaultProbeUrl();
+
 struct EngineConfig {
   std::string assetsDir = TARNWICK_ASSETS_DIR;
   int screenWidth = 1920;
   int screenHeight = 1080;
+  std::string dataDir;                      // empty: DefaultDataFolder()
+  std::string probeUrl = DefaultProbeUrl(); // what the connectivity check fetches
 };
 
 // An asynchronous scene load: progress stops at 0.9 until activation is allowed.
@@ -62,6 +69,8 @@ class Engine {
   Resources& resources() { return *resources_; }
   Input& input() { return input_; }
   UiSystem& ui() { return *ui_; }
+  WebRequests& web() { return *web_; }  // polled once a frame, before routines resume
+  SaveStore& saves() { return *saves_; }  // rooted at <dataDir>/saves
   PhysicsSystem* physics() { return physics_.get(); }  // null until a physics system is installed
   void SetPhysics(std::unique_ptr<PhysicsSystem> physics);
   NavSystem* nav() { return nav_.get(); }
@@ -128,6 +137,8 @@ class Engine {
   std::unique_ptr<Registry> registry_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<WebRequests> web_;
+  std::unique_ptr<SaveStore> saves_;
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<NavSystem> nav_;
   std::unique_ptr<RenderList> renderList_;

@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
 
-void LogLine(std::string_view line) { std::cerr << "[web] " << line << '\n'; }
+void LogLine(std::string_view line) { log::Line("[web] " + std::string(line)); }
 
 // One process-wide set-up; curl wants it before the first handle and after the last.
 struct CurlGlobal {

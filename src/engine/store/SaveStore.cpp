@@ -8,15 +8,16 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 
-void LogLine(const std::string& line) { std::cerr << "[save store] " << line << '\n'; }
+void LogLine(const std::string& line) { log::Line("[save store] " + line); }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
