@@ -31,3 +31,12 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void WaitNextFrame::await_suspend(Routine::Handle h) const {
+  const long long frame = Time::frameCount();
+  h.promise().ready = [frame] { return Time::frameCount() > frame; };
+}
+
+}  // namespace engine

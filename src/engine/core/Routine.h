@@ -56,7 +56,7 @@ struct WaitSeconds {
 // Waits until the next frame.
 struct WaitNextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().ready = nullptr; }
+  void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
 

@@ -38,7 +38,8 @@ std::shared_ptr<const json> Resources::LoadJson(const std::string& relativePath,
     // Parse again with exceptions only to get the position of the fault for the message.
     std::string why = "malformed JSON";
     try {
-      (void)json::parse(ss.str(), nullptr, true, true);
+      json ignored = json::parse(ss.str(), nullptr, true, true);
+      (void)ignored;
     } catch (const json::parse_error& e) {
       why = e.what();
     }

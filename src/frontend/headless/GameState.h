@@ -1,0 +1,15 @@
+#pragma once
+// The runner's view of the game's global records: dumped as they are, set by name as a test aid.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace headless {
+
+double ShortFloat(float f);  // the float's shortest decimal, so 0.4f prints as 0.4
+void DumpGlobals(nlohmann::ordered_json& out);
+void DumpTexts(nlohmann::ordered_json& out);
+bool SetGlobal(const std::string& name, const std::string& value, std::string* error);
+std::string MessageText();  // the sentence a message box being created shows
+
+}  // namespace headless

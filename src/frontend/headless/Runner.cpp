@@ -1,0 +1,336 @@
+#include "frontend/headless/Runner.h"
+
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/headless/GameState.h"
+#include "game/register.h"
+
+namespace headless {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json Vec(engine::Vec3 v) { return Json::array({ShortFloat(v.x), ShortFloat(v.y), ShortFloat(v.z)}); }
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> std::quoted(w)) out.push_back(w);
+  return out;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+bool ToInt(const std::string& s, int& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+// Everything the runner hears from the engine becomes one output line.
+struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::ApplicationListener {
+  Impl(Runner& r, engine::EngineConfig config) : runner(r), engine(config) {}
+
+  Json Event(const char* kind) {
+    Json j;
+    j["t"] = ShortFloat(engine::Time::time());
+    j["frame"] = engine.frame();
+    j["event"] = kind;
+    return j;
+  }
+  void Emit(const Json& j) { runner.out_ << j.dump() << '\n'; }
+
+  void OnSceneLoaded(const engine::Scene& s) override {
+    Json j = Event("scene");
+    j["name"] = s.name();
+    Emit(j);
+  }
+  void OnInstantiated(std::string_view path, engine::GameObject& o) override {
+    if (path == "UI/infobox") {
+      Json j = Event("message");
+      j["text"] = MessageText();
+      Emit(j);
+    }
+    if (runner.options_.traceObjects) {
+      Json j = Event("created");
+      j["name"] = o.name;
+      j["path"] = std::string(path);
+      Emit(j);
+    }
+  }
+  void OnObjectDestroyed(engine::GameObject& o) override {
+    if (!runner.options_.traceObjects) return;
+    Json j = Event("destroyed");
+    j["name"] = o.name;
+    Emit(j);
+  }
+  void OnSoundPlayed(std::string_view path, std::string_view clip, engine::Vec3 position) override {
+    Json j = Event("sound");
+    j["path"] = std::string(path.empty() ? clip : path);
+    j["position"] = Vec(position);
+    Emit(j);
+  }
+  void OnLogLine(std::string_view line) override {
+    Json j = Event("log");
+    j["line"] = std::string(line);
+    Emit(j);
+  }
+  void OnOpenUrl(std::string_view url) override {
+    Json j = Event("url");
+    j["url"] = std::string(url);
+    Emit(j);
+  }
+  void OnQuit() override { Emit(Event("quit")); }
+
+  Runner& runner;
+  engine::Engine engine;
+  std::filesystem::path tempData;
+};
+
+Runner::Runner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+  engine::EngineConfig config;
+  if (!options_.assetsDir.empty()) config.assetsDir = options_.assetsDir;
+  config.screenWidth = options_.screenWidth;
+  config.screenHeight = options_.screenHeight;
+  impl_ = std::make_unique<Impl>(*this, config);
+  engine::log::SetEcho(false);
+  engine::log::AddSink(impl_.get());
+  engine::Application::ResetForTests();
+  engine::Application::SetListener(impl_.get());
+  engine::Application::SetScreenSize(options_.screenWidth, options_.screenHeight);
+  if (!options_.language.empty()) engine::Application::SetSystemLanguage(options_.language);
+  if (options_.seeded) {
+    engine::Random::Seed(options_.seed);
+    // The wall clock a behaviour seeds from moves with the game clock, so seeded runs repeat.
+    const std::int64_t base = static_cast<std::int64_t>(options_.seed) * 10'000'000LL;
+    engine::SystemClock::Set([base] { return base + static_cast<std::int64_t>(engine::Time::time() * 1e7); });
+  }
+  game::ResetStatics();
+  game::RegisterAll(impl_->engine.registry());
+  impl_->engine.AddListener(impl_.get());
+}
+
+Runner::~Runner() {
+  engine::log::RemoveSink(impl_.get());
+  engine::Application::SetListener(nullptr);
+  engine::SystemClock::Set(nullptr);
+}
+
+engine::Engine& Runner::engine() { return impl_->engine; }
+
+bool Runner::Fail(const std::string& message) {
+  error_ = message;
+  return false;
+}
+
+bool Runner::Start() {
+  if (!impl_->engine.LoadSceneNow(options_.scene)) {
+    const auto& kept = engine::log::Kept();
+    return Fail(kept.empty() ? "cannot load scene " + options_.scene : kept.back());
+  }
+  return true;
+}
+
+void Runner::RunFrames(int frames) {
+  for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) impl_->engine.RunFrame(options_.dt);
+}
+
+void Runner::RunSeconds(float seconds) {
+  const int frames = static_cast<int>(seconds / options_.dt + 0.5f);
+  RunFrames(frames);
+}
+
+engine::GameObject* Runner::Find(const std::string& name) {
+  engine::Engine& e = impl_->engine;
+  if (engine::GameObject* o = e.Find(name)) return o;
+  return nullptr;
+}
+
+void Runner::Press(engine::GameObject& o) {
+  impl_->engine.SendToComponents(o, [](engine::Component& c) { c.OnPointerDown(); });
+}
+
+void Runner::Release(engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return;
+  impl_->engine.SendToComponents(o, [](engine::Component& c) { c.OnPointerUp(); });
+}
+
+bool Runner::Click(const std::string& name) {
+  engine::GameObject* o = Find(name);
+  if (!o) return Fail("click: no active object named \"" + name + "\"");
+  engine::ScreenRect r;
+  if (!impl_->engine.ui().ScreenRectOf(*o, r)) return Fail("click: \"" + name + "\" is not on a canvas");
+  // Press and lift the finger at the button's centre, as a person would: whatever is on top there gets it.
+  const engine::Vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  impl_->engine.input().PointerDown(0, at);
+  RunFrames(1);
+  impl_->engine.input().PointerUp(0, at);
+  RunFrames(1);
+  return true;
+}
+
+void Runner::Dump(const std::vector<std::string>& args) {
+  Json j = impl_->Event("state");
+  j["scene"] = impl_->engine.activeScene().name();
+  Json globals = Json::object();
+  DumpGlobals(globals);
+  j["globals"] = globals;
+  bool texts = false;
+  Json objects = Json::object();
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "texts") {
+      texts = true;
+    } else if (args[i] == "objects") {
+      for (size_t k = i + 1; k < args.size(); ++k) {
+        Json o;
+        engine::GameObject* obj = impl_->engine.activeScene().FindAny(args[k]);
+        if (!obj) obj = impl_->engine.persistentScene().FindAny(args[k]);
+        if (!obj) {
+          objects[args[k]] = nullptr;
+          continue;
+        }
+        o["active"] = obj->activeInHierarchy();
+        o["position"] = Vec(obj->transform().position());
+        if (auto* t = obj->GetComponent<engine::Text>()) o["text"] = t->text;
+        else if (auto* tm = obj->GetComponent<engine::TextMesh>()) o["text"] = tm->text;
+        objects[args[k]] = o;
+      }
+      break;
+    }
+  }
+  if (texts) {
+    Json t = Json::object();
+    DumpTexts(t);
+    j["texts"] = t;
+  }
+  j["objects"] = objects;
+  impl_->Emit(j);
+}
+
+bool Runner::RunLine(const std::string& raw) {
+  std::string line = raw.substr(0, raw.find('#'));
+  const auto args = Words(line);
+  if (args.empty()) return true;
+  const std::string& cmd = args[0];
+  engine::Engine& e = impl_->engine;
+  auto need = [&](size_t n) {
+    if (args.size() >= n + 1) return true;
+    Fail(cmd + ": expected " + std::to_string(n) + " argument(s)");
+    return false;
+  };
+  auto object = [&](const std::string& name) -> engine::GameObject* {
+    engine::GameObject* o = Find(name);
+    if (!o) Fail(cmd + ": no active object named \"" + name + "\"");
+    return o;
+  };
+  float f = 0.0f;
+  int n = 0;
+  if (cmd == "wait") {
+    if (!need(1) || !ToFloat(args[1], f)) return Fail("wait: expected seconds");
+    RunSeconds(f);
+  } else if (cmd == "frames") {
+    if (!need(1) || !ToInt(args[1], n)) return Fail("frames: expected a count");
+    RunFrames(n);
+  } else if (cmd == "load") {
+    if (!need(1)) return false;
+    e.LoadScene(args[1]);
+    RunFrames(1);
+    if (e.activeScene().name() != args[1]) return Fail("load: scene \"" + args[1] + "\" did not load");
+  } else if (cmd == "press" || cmd == "release" || cmd == "tap") {
+    if (!need(1)) return false;
+    engine::GameObject* o = object(args[1]);
+    if (!o) return false;
+    engine::ObjRef ref(o);
+    if (cmd != "release") Press(*o);
+    if (cmd == "tap") RunFrames(1);
+    if (cmd != "press" && ref) Release(*ref);
+  } else if (cmd == "click") {
+    if (!need(1)) return false;
+    return Click(args[1]);
+  } else if (cmd == "pointer") {
+    int id = 0;
+    float x = 0, y = 0;
+    if (!need(4) || !ToInt(args[2], id) || !ToFloat(args[3], x) || !ToFloat(args[4], y)) {
+      return Fail("pointer: expected down|move|up ID X Y");
+    }
+    const engine::Vec2 at(x, y);
+    if (args[1] == "down") e.input().PointerDown(id, at);
+    else if (args[1] == "move") e.input().PointerMove(id, at);
+    else if (args[1] == "up") e.input().PointerUp(id, at);
+    else return Fail("pointer: expected down, move or up");
+  } else if (cmd == "joystick") {
+    float x = 0, y = 0;
+    if (!need(2) || !ToFloat(args[1], x) || !ToFloat(args[2], y)) return Fail("joystick: expected X Y");
+    e.input().SetKeyAxis({x, y});
+  } else if (cmd == "drag") {
+    float dx = 0, dy = 0;
+    if (!need(2) || !ToFloat(args[1], dx) || !ToFloat(args[2], dy)) return Fail("drag: expected DX DY");
+    engine::GameObject* field = object("TouchField");
+    if (!field) return false;
+    engine::ScreenRect r;
+    if (!e.ui().ScreenRectOf(*field, r)) return Fail("drag: the look area is not on a canvas");
+    const engine::Vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    e.input().PointerDown(5, at);
+    RunFrames(1);
+    e.input().PointerMove(5, at + engine::Vec2(dx, -dy));
+    RunFrames(1);
+    e.input().PointerUp(5, at + engine::Vec2(dx, -dy));
+  } else if (cmd == "set") {
+    if (!need(2)) return false;
+    std::string err;
+    std::string value = args[2];
+    for (size_t i = 3; i < args.size(); ++i) value += " " + args[i];
+    if (!SetGlobal(args[1], value, &err)) return Fail("set: " + err);
+  } else if (cmd == "teleport") {
+    float x = 0, y = 0, z = 0;
+    if (!need(4) || !ToFloat(args[2], x) || !ToFloat(args[3], y) || !ToFloat(args[4], z)) {
+      return Fail("teleport: expected OBJECT X Y Z");
+    }
+    engine::GameObject* o = object(args[1]);
+    if (!o) return false;
+    o->transform().SetPosition({x, y, z});
+  } else if (cmd == "dump") {
+    Dump(args);
+  } else {
+    return Fail("unknown command \"" + cmd + "\"");
+  }
+  return true;
+}
+
+bool Runner::RunScript(const std::string& script) {
+  std::istringstream in(script);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!RunLine(line)) {
+      error_ = "line " + std::to_string(number) + ": " + line + ": " + error_;
+      return false;
+    }
+    if (engine::Application::quitRequested()) break;
+  }
+  return true;
+}
+
+}  // namespace headless

@@ -1,0 +1,104 @@
+// Scene and prefab files: what a malformed or wrong file reports, and prefab placement.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene_io/Registry.h"
+#include "engine/scene_io/Resources.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+struct Fields : Component {
+  bool flag = false;
+  int count = 0;
+  float speed = 0.0f;
+  std::string word;
+  Vec3 where{0.0f};
+  ObjRef other;
+  static void Describe(ClassBuilder<Fields>& c) {
+    c.Field("flag", &Fields::flag)
+        .Field("count", &Fields::count)
+        .Field("speed", &Fields::speed)
+        .Field("word", &Fields::word)
+        .Field("where", &Fields::where)
+        .Field("other", &Fields::other);
+  }
+};
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { t.engine().registry().Register<Fields>("Fields"); }
+  std::string ErrorOf(const std::string& text) {
+    std::vector<GameObject*> created;
+    std::string error;
+    EXPECT_FALSE(t.engine().resources().BuildFromText(text, "bad.json", t.engine().activeScene(), created, &error));
+    EXPECT_TRUE(created.empty());
+    return error;
+  }
+  testing_support::TestEngine t;
+};
+
+TEST_F(SceneFileTest, ErrorsNameTheFileAndThePath) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {R"({"objects":[{"name":"a","components":[{"type":"Nope"}]}]})",
+       "bad.json: /objects/0/components/0/type: unknown component class \"Nope\""},
+      {R"({"objects":[{"name":"a","components":[{"type":"Fields","missing":1}]}]})",
+       "bad.json: /objects/0/components/0/missing: \"Fields\" has no field \"missing\""},
+      {R"({"objects":[{"name":"a","components":[{"type":"Fields","flag":1}]}]})",
+       "bad.json: /objects/0/components/0/flag: expected true or false"},
+      {R"({"objects":[{"name":"a","components":[{"type":"Fields","count":1.5}]}]})",
+       "bad.json: /objects/0/components/0/count: expected a whole number"},
+      {R"({"objects":[{"name":"a","children":[{"position":[1,2]}]}]})",
+       "bad.json: /objects/0/children/0/position: expected a list of 3 numbers"},
+      {R"({"objects":[{"name":"a","colour":"red"}]})", "bad.json: /objects/0/colour: unknown key"},
+      {R"({"objects":[{"prefab":"../etc/passwd"}]})", "bad.json: /objects/0/prefab: expected a resource path"},
+      {R"({"objects":[{"name": )", "bad.json: malformed JSON"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = ErrorOf(c.text);
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << c.text << "\n  gave: " << error;
+  }
+  EXPECT_EQ(t.Find("a"), nullptr);  // nothing of a bad file is left in the scene
+}
+
+TEST_F(SceneFileTest, FieldsAndReferencesAreRead) {
+  t.Build(R"({"objects":[
+    {"name":"a","rotation":[0,90,0],"components":[{"type":"Fields","flag":true,"count":3,"speed":2.5,"word":"hi",
+      "where":[1,2,3],"other":"b"}]},
+    // comments are allowed
+    {"name":"b","active":false}]})");
+  auto* f = t.Find("a")->GetComponent<Fields>();
+  EXPECT_TRUE(f->flag);
+  EXPECT_EQ(f->count, 3);
+  EXPECT_FLOAT_EQ(f->speed, 2.5f);
+  EXPECT_EQ(f->word, "hi");
+  EXPECT_EQ(f->where, Vec3(1, 2, 3));
+  ASSERT_TRUE(f->other);  // references reach inactive objects too
+  EXPECT_EQ(f->other->name, "b");
+  EXPECT_NEAR(t.Find("a")->transform().forward().x, 1.0f, 1e-5f);
+}
+
+TEST_F(SceneFileTest, MissingSceneFileIsAnErrorNotACrash) {
+  EXPECT_FALSE(t.Load("no_such_scene"));
+  EXPECT_FALSE(t.Load("../../etc/passwd"));
+}
+
+TEST_F(SceneFileTest, ParentingKeepsOrDropsWorldPlacement) {
+  GameObject* parent = t.Build(R"({"name":"p","position":[10,0,0]})");
+  GameObject* a = Engine::Get().CreateObject("a");
+  a->transform().SetLocalPosition({1, 0, 0});
+  GameObject* b = Engine::Get().CreateObject("b");
+  b->transform().SetLocalPosition({1, 0, 0});
+  a->transform().SetParent(&parent->transform(), true);
+  b->transform().SetParent(&parent->transform(), false);
+  EXPECT_EQ(a->transform().position(), Vec3(1, 0, 0));
+  EXPECT_EQ(b->transform().position(), Vec3(11, 0, 0));
+}
+
+}  // namespace
