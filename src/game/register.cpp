@@ -1,5 +1,8 @@
 #include "game/register.h"
 
+#include "game/state/VariblesGlobal.h"
+#include "game/state/VariblesGlobalText.h"
+
 namespace game {
 
 void RegisterAll(engine::Registry& registry) {
@@ -15,6 +18,8 @@ void RegisterAll(engine::Registry& registry) {
 
 void ResetStatics() {
   // Each record adds its reset here as it lands.
+  VariblesGlobal::Reset();
+  VariblesGlobalText::Reset();
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "engine/scene_io/Registry.h"
 #include "game/register.h"
+#include "game/state/VariblesGlobal.h"
+#include "game/state/VariblesGlobalText.h"
 
 namespace game {
 
-void RegisterState(engine::Registry& /*registry*/) {}
+void RegisterState(engine::Registry& registry) {
+  registry.Register<VariblesGlobal>("VariblesGlobal");
+  registry.Register<VariblesGlobalText>("VariblesGlobalText");
+}
 
 }  // namespace game
