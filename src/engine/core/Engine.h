@@ -44,6 +44,7 @@ struct EngineConfig {
   int screenHeight = 1080;
   std::string dataDir;                      // empty: DefaultDataFolder()
   std::string probeUrl = DefaultProbeUrl(); // what the connectivity check fetches
+  float probeTimeout = 10.0f;               // seconds a connectivity probe may take before it counts as offline
 };
 
 // An asynchronous scene load: progress stops at 0.9 until activation is allowed.

@@ -42,6 +42,7 @@ class TestHttpServer {
 
   int Port() const { return port_; }  // 0 when the socket could not be set up
   int Accepted() const { return accepted_; }
+  void SetStatus(int status) { status_ = status; }  // what later replies carry
   std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
   // A port with nothing listening on it, so a connection there is refused.
@@ -101,7 +102,7 @@ class TestHttpServer {
   }
 
   Mode mode_;
-  int status_;
+  std::atomic<int> status_;
   int listen_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

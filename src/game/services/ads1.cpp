@@ -1,0 +1,10 @@
+#include "game/services/ads1.h"
+
+#include "game/services/ads.h"
+
+namespace game {
+
+void ads1::click() { ads::InitialiseAndShowInterstitial(); }
+void ads1::click5() { ads::InitialiseAndShowInterstitial(); }
+
+}  // namespace game
