@@ -3,21 +3,80 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "game/state/VariblesGlobal.h"
+#include "game/state/VariblesGlobalText.h"
+
 namespace headless {
+
+using Type = VariblesGlobal::GlobalField::Type;
 
 double ShortFloat(float f) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
+  auto r = std::to_chars(buf, buf + sizeof buf - 1, f);
   *r.ptr = '\0';
   return std::strtod(buf, nullptr);
 }
 
-void DumpGlobals(nlohmann::ordered_json&) {}
-void DumpTexts(nlohmann::ordered_json&) {}
-bool SetGlobal(const std::string& name, const std::string&, std::string* error) {
+void DumpGlobals(nlohmann::ordered_json& out) {
+  for (const auto& f : VariblesGlobal::Fields()) {
+    switch (f.type) {
+      case Type::Bool: out[f.name] = *static_cast<bool*>(f.ptr); break;
+      case Type::Int: out[f.name] = *static_cast<int*>(f.ptr); break;
+      case Type::Float: out[f.name] = ShortFloat(*static_cast<float*>(f.ptr)); break;
+      case Type::String: out[f.name] = *static_cast<std::string*>(f.ptr); break;
+      case Type::Vec3: {
+        const auto& v = *static_cast<engine::Vec3*>(f.ptr);
+        out[f.name] = nlohmann::ordered_json::array({ShortFloat(v.x), ShortFloat(v.y), ShortFloat(v.z)});
+        break;
+      }
+    }
+  }
+}
+
+void DumpTexts(nlohmann::ordered_json& out) {
+  for (const auto& k : VariblesGlobalText::Keys()) out[k.name] = *k.value;
+}
+
+namespace {
+
+template <class T>
+bool Parse(const std::string& s, T& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+bool SetGlobal(const std::string& name, const std::string& value, std::string* error) {
+  for (const auto& f : VariblesGlobal::Fields()) {
+    if (name != f.name) continue;
+    switch (f.type) {
+      case Type::Bool:
+        if (value != "true" && value != "false" && value != "1" && value != "0") break;
+        *static_cast<bool*>(f.ptr) = value == "true" || value == "1";
+        return true;
+      case Type::Int:
+        if (Parse(value, *static_cast<int*>(f.ptr))) return true;
+        break;
+      case Type::Float:
+        if (Parse(value, *static_cast<float*>(f.ptr))) return true;
+        break;
+      case Type::String:
+        *static_cast<std::string*>(f.ptr) = value == "\"\"" ? std::string() : value;
+        return true;
+      case Type::Vec3: {
+        auto& v = *static_cast<engine::Vec3*>(f.ptr);
+        if (std::sscanf(value.c_str(), "%f %f %f", &v.x, &v.y, &v.z) == 3) return true;
+        break;
+      }
+    }
+    *error = "\"" + value + "\" does not fit " + name;
+    return false;
+  }
   *error = "no global field named \"" + name + "\"";
   return false;
 }
-std::string MessageText() { return {}; }
+
+std::string MessageText() { return VariblesGlobal::infoboxText; }
 
 }  // namespace headless
