@@ -1,0 +1,179 @@
+#include "frontend/desktop/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "frontend/desktop/GlApi.h"
+
+#include <stb_image_write.h>
+
+namespace desktop {
+
+WindowOptions WindowOptions::FromArgs(int argc, char** argv) {
+  WindowOptions options;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--fullscreen") == 0) options.fullscreen = true;
+  return options;
+}
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SDL_Log("window: SDL video does not start: %s", SDL_GetError());
+    return;
+  }
+  videoStarted_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Smooth edges when the driver offers them; a plain buffer otherwise.
+  for (int samples : {4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) break;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (!context_) {
+    SDL_Log("window: no OpenGL 3.3 core context: %s", SDL_GetError());
+    return;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  LoadGl();  // for screenshots even before a renderer exists
+  SetVsync(true);
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
+
+SdlWindow::~SdlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::SetVsync(bool on) {
+  if (context_ && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
+    SDL_Log("window: vsync is not available: %s", SDL_GetError());
+}
+
+int SdlWindow::PointerForFinger(std::int64_t finger, bool create) {
+  for (int i = 0; i < 16; ++i)
+    if (fingerUsed_[i] && fingers_[i] == finger) return i + 1;
+  if (!create) return 0;
+  for (int i = 0; i < 16; ++i)
+    if (!fingerUsed_[i]) {
+      fingerUsed_[i] = true;
+      fingers_[i] = finger;
+      return i + 1;
+    }
+  return 0;  // more fingers than anyone has: ignore the extra ones
+}
+
+void SdlWindow::PollEvents(engine::Input& input) {
+  if (!window_) return;
+  int windowW = 1, windowH = 1, pixelsW = 1, pixelsH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
+  // Mouse coordinates are in window units; the engine wants drawable pixels (they differ on high-DPI screens).
+  const float sx = static_cast<float>(pixelsW) / static_cast<float>(windowW > 0 ? windowW : 1);
+  const float sy = static_cast<float>(pixelsH) / static_cast<float>(windowH > 0 ? windowH : 1);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          SDL_GL_GetDrawableSize(window_, &width_, &height_);
+          if (onResize_) onResize_(width_, height_);
+        }
+        break;
+      // Touches also arrive as synthetic mouse events; the finger events already cover them.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseHeld_) {
+          mouseHeld_ = true;
+          input.PointerDown(0, {e.button.x * sx, e.button.y * sy});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_) input.PointerMove(0, {e.motion.x * sx, e.motion.y * sy});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+          mouseHeld_ = false;
+          input.PointerUp(0, {e.button.x * sx, e.button.y * sy});
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const bool down = e.type == SDL_FINGERDOWN;
+        const int id = PointerForFinger(e.tfinger.fingerId, down);
+        if (id == 0) break;
+        const engine::Vec2 at{e.tfinger.x * static_cast<float>(pixelsW), e.tfinger.y * static_cast<float>(pixelsH)};
+        if (down) input.PointerDown(id, at);
+        else if (e.type == SDL_FINGERMOTION) input.PointerMove(id, at);
+        else {
+          input.PointerUp(id, at);
+          fingerUsed_[id - 1] = false;
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  auto held = [&](SDL_Scancode a, SDL_Scancode b) { return (keys[a] || keys[b]) ? 1.0f : 0.0f; };
+  input.SetKeyAxis({held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                    held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)});
+}
+
+void SdlWindow::Swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+bool SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  if (!context_ || !gl.ReadPixels || width_ <= 0 || height_ <= 0) return false;
+  width = width_;
+  height = height_;
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  rgba.resize(row * height);
+  gl.ReadBuffer(GL_BACK);
+  gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL's first row is the bottom one.
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* a = &rgba[y * row];
+    std::uint8_t* b = &rgba[(height - 1 - y) * row];
+    std::memcpy(swap.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, swap.data(), row);
+  }
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window has no use for alpha
+  return gl.GetError() == GL_NO_ERROR;
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path) const {
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!ReadPixels(rgba, w, h)) {
+    SDL_Log("window: cannot read the frame for %s", path.c_str());
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
+    SDL_Log("window: cannot write the screenshot %s", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace desktop

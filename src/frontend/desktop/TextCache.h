@@ -1,0 +1,86 @@
+#pragma once
+// Lines of text rendered once by SDL2_ttf and kept as GL textures, keyed by (text, pixel size).
+// DejaVu Sans covers Latin, Turkish and Cyrillic; glyphs it lacks (Japanese) come from Noto Sans CJK.
+// Needs a current GL context. Without any font it logs once and gives no lines.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace desktop {
+
+struct TextLine {
+  unsigned texture = 0;  // GL_R8 coverage; 0 for a line of nothing but spaces
+  int width = 0;         // pixels
+  int height = 0;        // pixels
+  int baseline = 0;      // pixels from the top row to the baseline
+  std::uint64_t lastUsed = 0;
+};
+
+struct FontMetrics {
+  int ascent = 0;    // pixels above the baseline
+  int lineSkip = 0;  // pixels from one baseline to the next
+};
+
+class TextCache {
+ public:
+  static constexpr int kMinSize = 4;               // pixels
+  static constexpr int kMaxSize = 256;             // pixels
+  static constexpr std::uint64_t kKeepFrames = 600;  // a line unused this long is dropped
+
+  TextCache();
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool Available() const { return !latinPath_.empty() || !cjkPath_.empty(); }
+  // nullptr for an empty line or when there is no font. Valid until the next EndFrame.
+  const TextLine* Line(std::string_view utf8, int pixelSize);
+  FontMetrics Metrics(int pixelSize);
+  void EndFrame();
+  std::size_t Size() const { return lines_.size(); }
+
+ private:
+  struct Fonts {
+    TTF_Font* latin = nullptr;
+    TTF_Font* cjk = nullptr;
+  };
+  struct Key {
+    std::string text;
+    int size;
+  };
+  struct KeyView {
+    std::string_view text;
+    int size;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& k) const;
+    std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.size == b.size && std::string_view(a.text) == std::string_view(b.text);
+    }
+  };
+
+  Fonts* FontsAt(int size);
+  bool Render(std::string_view utf8, Fonts& fonts, TextLine* out);
+
+  bool ttfStarted_ = false;
+  std::string latinPath_;
+  std::string cjkPath_;
+  std::map<int, Fonts> fonts_;
+  std::unordered_map<Key, TextLine, KeyHash, KeyEqual> lines_;
+  std::uint64_t frame_ = 1;
+  std::string run_;                    // scratch: one font's run of the line, NUL-terminated for SDL_ttf
+  std::vector<unsigned char> pixels_;  // scratch: the composed line's coverage
+};
+
+}  // namespace desktop

@@ -1,0 +1,110 @@
+// Draws one hand-built frame (lit primitives, a sign, UI in four scripts) and saves it as a PNG,
+// so the renderer can be looked at without the game: tarnwick-render-check [out.png]
+#include <SDL.h>
+
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "frontend/desktop/GlRenderer.h"
+#include "frontend/desktop/SdlWindow.h"
+
+namespace {
+
+using engine::Color;
+using engine::Mat4;
+using engine::Vec3;
+
+Mat4 Place(Vec3 position, Vec3 eulerDegrees = Vec3(0), Vec3 scale = Vec3(1)) {
+  const glm::quat q = glm::quat(glm::radians(eulerDegrees));
+  return glm::translate(Mat4(1.0f), position) * glm::mat4_cast(q) * glm::scale(Mat4(1.0f), scale);
+}
+
+void Quad(engine::RenderList& list, engine::ScreenRect r, Color c, std::string_view sprite = {}) {
+  engine::UiItem item{engine::UiItem::Kind::Quad, {r, c, sprite}, {}};
+  list.ui.push_back(item);
+}
+
+void Text(engine::RenderList& list, engine::ScreenRect r, std::string_view text, float size, Color c,
+          engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+  engine::UiItem item{engine::UiItem::Kind::Text, {}, {r, text, size, c, align}};
+  list.ui.push_back(item);
+}
+
+void BuildFrame(engine::RenderList& list, int w, int h) {
+  using engine::Primitive;
+  list.Clear();
+  list.screenWidth = w;
+  list.screenHeight = h;
+  list.hasCamera = true;
+  const Vec3 eye(0.0f, 3.2f, -7.5f);
+  list.camera = {eye, glm::quatLookAtLH(glm::normalize(Vec3(0.0f, 1.2f, 3.0f) - eye), Vec3(0, 1, 0)), 60.0f, 0.1f, 200.0f,
+                 Color(0.05f, 0.06f, 0.09f, 1)};
+  auto mesh = [&](Primitive p, Mat4 world, Color c) { list.meshes.push_back({p, world, c}); };
+  mesh(Primitive::Plane, Place({0, 0, 2}, {}, {2, 1, 2}), Color(0.35f, 0.33f, 0.3f, 1));
+  mesh(Primitive::Box, Place({0, 2, 8}, {}, {10, 4, 0.3f}), Color(0.45f, 0.42f, 0.38f, 1));  // back wall
+  mesh(Primitive::Box, Place({-3.2f, 0.5f, 2.5f}, {0, 25, 0}), Color(0.8f, 0.15f, 0.12f, 1));
+  mesh(Primitive::Box, Place({-3.2f, 1.25f, 2.5f}, {0, 10, 0}, {0.5f, 0.5f, 0.5f}), Color(0.9f, 0.8f, 0.2f, 1));
+  mesh(Primitive::Box, Place({3.4f, 0.75f, 3.5f}, {0, -30, 0}, {1.2f, 1.5f, 0.6f}), Color(0.2f, 0.35f, 0.85f, 1));
+  mesh(Primitive::Sphere, Place({1.4f, 0.5f, 1.0f}), Color(0.95f, 0.75f, 0.1f, 1));
+  mesh(Primitive::Sphere, Place({-1.0f, 0.3f, 0.2f}, {}, Vec3(0.6f)), Color(0.2f, 0.8f, 0.3f, 1));
+  mesh(Primitive::Capsule, Place({-1.6f, 1.0f, 3.5f}), Color(0.6f, 0.3f, 0.75f, 1));
+  mesh(Primitive::Cylinder, Place({1.2f, 0.5f, 4.5f}, {}, {1.0f, 0.5f, 1.0f}), Color(0.9f, 0.5f, 0.15f, 1));
+  mesh(Primitive::Cylinder, Place({4.3f, 0.25f, 1.0f}, {90, 0, 20}, {0.5f, 0.8f, 0.5f}), Color(0.3f, 0.7f, 0.7f, 1));
+  mesh(Primitive::Box, Place({-0.7f, 0.6f, -1.6f}, {0, 45, 0}, {0.8f, 1.2f, 0.8f}), Color(0.6f, 0.85f, 1.0f, 0.4f));  // glass
+
+  // A sign on the back wall, facing the camera (-Z).
+  list.worldTexts.push_back({"EXIT  ВЫХОД  出口", Place({0, 3.1f, 7.84f}), Color(0.95f, 0.1f, 0.1f, 1), 0.1f, 60,
+                             engine::TextAlign::MiddleCenter});
+  list.worldTexts.push_back({"Tarnwick\nHollow", Place({-4.5f, 1.6f, 7.84f}), Color(1, 1, 1, 1), 0.08f, 40,
+                             engine::TextAlign::UpperLeft});
+
+  // UI, back to front.
+  const float W = static_cast<float>(w), H = static_cast<float>(h);
+  Text(list, {0, 16, W, 60}, "TARNWICK HOLLOW", 48, Color(0.95f, 0.92f, 0.85f, 1), engine::TextAlign::UpperCenter);
+  const char* labels[] = {"START", "BAŞLANGIÇ", "НАСТРОЙКИ", "スタート"};
+  for (int i = 0; i < 4; ++i) {
+    const engine::ScreenRect r{W - 340.0f, 110.0f + i * 78.0f, 300.0f, 62.0f};
+    Quad(list, r, Color(0.1f, 0.1f, 0.12f, 0.85f));
+    Quad(list, {r.x + 4, r.y + 4, r.width - 8, r.height - 8}, Color(0.55f, 0.12f, 0.1f, 1));
+    Text(list, r, labels[i], 30, Color(1, 1, 1, 1));
+  }
+  Quad(list, {20, 90, 360, 250}, Color(0, 0, 0, 0.55f));
+  const engine::TextAlign aligns[9] = {
+      engine::TextAlign::UpperLeft,  engine::TextAlign::UpperCenter,  engine::TextAlign::UpperRight,
+      engine::TextAlign::MiddleLeft, engine::TextAlign::MiddleCenter, engine::TextAlign::MiddleRight,
+      engine::TextAlign::LowerLeft,  engine::TextAlign::LowerCenter,  engine::TextAlign::LowerRight};
+  const char* names[9] = {"UL", "UC", "UR", "ML", "MC", "MR", "LL", "LC", "LR"};
+  for (int i = 0; i < 9; ++i) Text(list, {28, 98, 344, 234}, names[i], 22, Color(0.6f, 1.0f, 0.6f, 1), aligns[i]);
+  Text(list, {20, 350, 360, 120}, "Two lines of text:\nİstanbul, çağrı, şoför — ğüöı", 20, Color(1, 1, 0.8f, 1),
+       engine::TextAlign::UpperLeft);
+  // On-screen joystick: a ring base and a knob.
+  Quad(list, {60, H - 260, 200, 200}, Color(1, 1, 1, 0.25f), "round");
+  Quad(list, {115, H - 205, 90, 90}, Color(1, 1, 1, 0.6f), "round");
+  Text(list, {W - 420, H - 60, 400, 40}, "v0.1 — ゲーム", 18, Color(0.7f, 0.7f, 0.7f, 1), engine::TextAlign::LowerRight);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* out = argc > 1 ? argv[1] : "render_check.png";
+  desktop::SdlWindow window({1280, 720, false, "Tarnwick Hollow — render check"});
+  if (!window.Ok()) return 1;
+  desktop::GlRenderer renderer;
+  if (!renderer.Ok()) return 1;
+  if (!renderer.Text().Available()) std::fprintf(stderr, "render-check: no fonts, the frame will have no text\n");
+  engine::RenderList list;
+  engine::Input input;
+  for (int frame = 0; frame < 3; ++frame) {  // a few frames, so a window manager's first resize is taken in
+    window.PollEvents(input);
+    BuildFrame(list, window.Width(), window.Height());
+    renderer.Draw(list);
+    if (frame == 2) break;
+    window.Swap();
+  }
+  if (!window.SaveScreenshot(out)) return 1;
+  window.Swap();
+  std::printf("render-check: %dx%d frame with %zu meshes, %zu world texts, %zu UI items saved to %s\n", window.Width(),
+              window.Height(), list.meshes.size(), list.worldTexts.size(), list.ui.size(), out);
+  return 0;
+}
