@@ -1,5 +1,6 @@
 #include "engine/scene_io/Registry.h"
 #include "game/register.h"
+#include "game/state/GameLoad.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void RegisterState(engine::Registry& registry) {
   registry.Register<VariblesGlobal>("VariblesGlobal");
   registry.Register<VariblesGlobalText>("VariblesGlobalText");
+  registry.Register<GameLoad>("GameLoad");
 }
 
 }  // namespace game

@@ -1,8 +1,19 @@
 #include "engine/scene_io/Registry.h"
 #include "game/register.h"
+#include "game/ui/Destroy.h"
+#include "game/ui/FPS.h"
+#include "game/ui/PanelLoad2.h"
+#include "game/ui/SceneLoader.h"
+#include "game/ui/infoboxText.h"
 
 namespace game {
 
-void RegisterUi(engine::Registry& /*registry*/) {}
+void RegisterUi(engine::Registry& registry) {
+  registry.Register<infoboxText>("infoboxText");
+  registry.Register<SceneLoader>("SceneLoader");
+  registry.Register<PanelLoad2>("PanelLoad2");
+  registry.Register<FPS>("FPS");
+  registry.Register<Destroy>("Destroy");
+}
 
 }  // namespace game
