@@ -5,6 +5,7 @@
 #include "game/ui/PanelLoad2.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/infoboxText.h"
+#include "game/ui/register_hud.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterUi(engine::Registry& registry) {
   registry.Register<PanelLoad2>("PanelLoad2");
   registry.Register<FPS>("FPS");
   registry.Register<Destroy>("Destroy");
+  RegisterHud(registry);
 }
 
 }  // namespace game
