@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@ class TestEngine {
   explicit TestEngine(engine::EngineConfig config = {}) : engine_(WithDataDir(std::move(config), ownDataDir_)) {
     engine::log::SetEcho(false);
     engine::log::ClearKept();
+    engine::Application::ResetForTests();
     game::ResetStatics();
     game::RegisterAll(engine_.registry());
   }
