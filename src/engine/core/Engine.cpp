@@ -8,7 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavRuntime.h"
 #include "engine/net/WebRequests.h"
+#include "engine/physics/PhysicsRuntime.h"
 #include "engine/render/RenderList.h"
 #include "engine/scene_io/Registry.h"
 #include "engine/scene_io/Resources.h"
@@ -49,6 +51,8 @@ Engine::Engine(EngineConfig config)
   Time::Reset();
   Application::SetScreenSize(config_.screenWidth, config_.screenHeight);
   RegisterEngineComponents(*registry_);
+  SetPhysics(std::make_unique<PhysicsRuntime>());
+  SetNav(std::make_unique<NavRuntime>());
   buildScenes_ = resources_->BuildSceneList();
 }
 

@@ -1,5 +1,13 @@
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Joystick.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -24,6 +32,14 @@ void RegisterEngineComponents(Registry& r) {
   r.Register<Text>("Text");
   r.Register<Button>("Button");
   r.Register<Slider>("Slider");
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<SphereCollider>("SphereCollider");
+  r.Register<CapsuleCollider>("CapsuleCollider");
+  r.Register<Rigidbody>("Rigidbody");
+  r.Register<CharacterController>("CharacterController");
+  r.Register<NavMeshAgent>("NavMeshAgent");
+  r.Register<Animator>("Animator");
+  r.Register<Joystick>("Joystick");
 }
 
 }  // namespace engine

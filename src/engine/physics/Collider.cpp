@@ -1,0 +1,21 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsRuntime.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
+
+void Collider::OnEnable() {
+  if (PhysicsRuntime* physics = PhysicsRuntime::Get("collider")) physics->Add(*this);
+}
+
+void Collider::OnDisable() {
+  if (body_ == kNoBody) return;
+  if (PhysicsRuntime* physics = PhysicsRuntime::Get("collider")) physics->Remove(*this);
+  body_ = kNoBody;
+}
+
+}  // namespace engine
