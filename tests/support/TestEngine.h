@@ -23,6 +23,8 @@ class TestEngine {
     engine::log::SetEcho(false);
     engine::log::ClearKept();
     engine::Application::ResetForTests();
+    // The reset forgets the screen the engine was just given; the test's configuration wins.
+    engine::Application::SetScreenSize(engine_.config().screenWidth, engine_.config().screenHeight);
     game::ResetStatics();
     game::RegisterAll(engine_.registry());
   }

@@ -1,6 +1,7 @@
 #include "frontend/headless/Runner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -12,10 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavRuntime.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/headless/GameState.h"
+#include "frontend/headless/WorldPointer.h"
 #include "game/register.h"
 
 namespace headless {
@@ -167,13 +170,93 @@ engine::GameObject* Runner::Find(const std::string& name) {
   return nullptr;
 }
 
-void Runner::Press(engine::GameObject& o) {
-  impl_->engine.SendToComponents(o, [](engine::Component& c) { c.OnPointerDown(); });
+bool Runner::FingerDown(const char* command, const std::string& name) {
+  engine::GameObject* o = Find(name);
+  if (!o) return Fail(std::string(command) + ": no active object named \"" + name + "\"");
+  std::string why;
+  engine::Vec2 at;
+  if (!ScreenPointOf(*o, at, why)) return Fail(std::string(command) + ": " + why);
+  pressAt_ = at;
+  impl_->engine.input().PointerDown(0, at);
+  RunFrames(1);
+  return true;
 }
 
-void Runner::Release(engine::GameObject& o) {
-  if (!o.activeInHierarchy()) return;
-  impl_->engine.SendToComponents(o, [](engine::Component& c) { c.OnPointerUp(); });
+bool Runner::Press(const std::string& name) { return FingerDown("press", name); }
+
+bool Runner::Release(const std::string& name) {
+  engine::GameObject* o = Find(name);
+  if (!o) return Fail("release: no active object named \"" + name + "\"");
+  // A finger may lift anywhere; over the object where it can be seen, else where it went down.
+  std::string why;
+  engine::Vec2 at;
+  if (!ScreenPointOf(*o, at, why)) at = pressAt_;
+  impl_->engine.input().PointerUp(0, at);
+  RunFrames(1);
+  return true;
+}
+
+bool Runner::Tap(const std::string& name) {
+  if (!FingerDown("tap", name)) return false;
+  impl_->engine.input().PointerUp(0, pressAt_);
+  RunFrames(1);
+  return true;
+}
+
+bool Runner::Aim(const std::string& name) {
+  engine::GameObject* o = Find(name);
+  if (!o) return Fail("aim: no active object named \"" + name + "\"");
+  std::string why;
+  if (!FaceTowards(PressPoint(*o), true, why)) return Fail("aim: " + why);
+  return true;
+}
+
+bool Runner::WalkTo(const std::string& name, float within) {
+  constexpr float kTimeLimit = 60.0f;  // seconds of game time
+  constexpr float kCornerReached = 0.2f;  // metres; closer corners are passed
+  engine::Engine& e = impl_->engine;
+  auto across = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
+  // The autopilot lets go of the stick however it ends.
+  auto fail = [&](const std::string& message) {
+    e.input().SetKeyAxis({0.0f, 0.0f});
+    return Fail(message);
+  };
+  const float start = engine::Time::time();
+  std::vector<engine::Vec3> corners;
+  for (;;) {
+    engine::GameObject* target = Find(name);
+    if (!target) return fail("walkto: no active object named \"" + name + "\"");
+    engine::GameObject* player = e.FindWithTag("Player");
+    if (!player) return fail("walkto: no active object tagged \"Player\"");
+    const engine::Vec3 goal = target->transform().position();
+    const engine::Vec3 at = player->transform().position();
+    if (across(at, goal) <= within) break;
+    if (engine::Time::time() - start > kTimeLimit) {
+      char away[32];
+      std::snprintf(away, sizeof(away), "%.1f", static_cast<double>(across(at, goal)));
+      return fail("walkto: \"" + name + "\" not reached in 60 s; stopped " + away + " m away");
+    }
+    if (!engine::FindNavPath(at, goal, corners)) return fail("walkto: no path from the player to \"" + name + "\"");
+    engine::Vec3 next = goal;
+    for (size_t i = 1; i < corners.size(); ++i) {
+      if (across(at, corners[i]) > kCornerReached) {
+        next = corners[i];
+        break;
+      }
+    }
+    next.y = at.y;  // turn, do not look up or down
+    std::string why;
+    FaceTowards(next, false, why);  // without the player's own camera it still steers
+    // The stick relative to where the player now faces: mostly straight ahead.
+    const engine::Vec3 local = glm::inverse(player->transform().rotation()) * (next - at);
+    engine::Vec2 stick(local.x, local.z);
+    if (glm::length(stick) > 1e-6f) stick = glm::normalize(stick);
+    e.input().SetKeyAxis(stick);
+    RunFrames(1);
+    if (engine::Application::quitRequested()) break;
+  }
+  e.input().SetKeyAxis({0.0f, 0.0f});
+  return true;
 }
 
 bool Runner::Click(const std::string& name) {
@@ -257,14 +340,17 @@ bool Runner::RunLine(const std::string& raw) {
     e.LoadScene(args[1]);
     RunFrames(1);
     if (e.activeScene().name() != args[1]) return Fail("load: scene \"" + args[1] + "\" did not load");
-  } else if (cmd == "press" || cmd == "release" || cmd == "tap") {
+  } else if (cmd == "press" || cmd == "release" || cmd == "tap" || cmd == "aim") {
     if (!need(1)) return false;
-    engine::GameObject* o = object(args[1]);
-    if (!o) return false;
-    engine::ObjRef ref(o);
-    if (cmd != "release") Press(*o);
-    if (cmd == "tap") RunFrames(1);
-    if (cmd != "press" && ref) Release(*ref);
+    if (cmd == "press") return Press(args[1]);
+    if (cmd == "release") return Release(args[1]);
+    if (cmd == "tap") return Tap(args[1]);
+    return Aim(args[1]);
+  } else if (cmd == "walkto") {
+    if (!need(1)) return false;
+    float within = 1.5f;
+    if (args.size() > 2 && !(ToFloat(args[2], within) && within >= 0.0f)) return Fail("walkto: expected OBJECT [METRES]");
+    return WalkTo(args[1], within);
   } else if (cmd == "click") {
     if (!need(1)) return false;
     return Click(args[1]);

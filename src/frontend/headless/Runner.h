@@ -49,18 +49,28 @@ class Runner {
   // Test aids.
   engine::GameObject* Find(const std::string& name);
   bool Click(const std::string& objectName);
-  void Press(engine::GameObject& o);
-  void Release(engine::GameObject& o);
+  // A finger on a world object through the drawn camera (pointer 0), as a person would; each runs the frame
+  // that delivers it. A press fails when the object cannot be seen there; a release lifts the finger wherever.
+  bool Press(const std::string& objectName);
+  bool Release(const std::string& objectName);
+  bool Tap(const std::string& objectName);  // press, one frame, release at the same point
+  // Turns the player's view to face an object (test aid).
+  bool Aim(const std::string& objectName);
+  // Autopilot: steers the joystick along a navmesh path until the player is within `within` metres of the
+  // object, across the ground; fails when there is no path or after 60 s of game time.
+  bool WalkTo(const std::string& objectName, float within = 1.5f);
 
  private:
   struct Impl;
   bool Fail(const std::string& message);
+  bool FingerDown(const char* command, const std::string& objectName);
   void Dump(const std::vector<std::string>& args);
 
   RunnerOptions options_;
   std::ostream& out_;
   std::unique_ptr<Impl> impl_;
   std::string error_;
+  engine::Vec2 pressAt_{0.0f};  // where pointer 0 last went down
 };
 
 }  // namespace headless

@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/net/WaitForRequest.h"
 
-namespace game {
-
 void CheckNet::Start() {
   ShowPanel(false);
   StartRoutine(CheckLoop());
@@ -36,5 +34,3 @@ void CheckNet::ShowPanel(bool offline) {
   }
   panel->SetActive(offline);
 }
-
-}  // namespace game

@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene_io/Registry.h"
 
-namespace game {
-
 class CheckNet : public engine::Component {
  public:
   engine::ObjRef noInternetPanel;
@@ -24,5 +22,3 @@ class CheckNet : public engine::Component {
   engine::Routine Probe();
   void ShowPanel(bool offline);
 };
-
-}  // namespace game

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-namespace game {
-
 void RetryButton::OnClick() {
   CheckNet* check = checkNetScript.get();
   if (!check) {
@@ -12,5 +10,3 @@ void RetryButton::OnClick() {
   }
   check->CheckConnection();
 }
-
-}  // namespace game

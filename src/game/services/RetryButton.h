@@ -5,8 +5,6 @@
 #include "engine/scene_io/Registry.h"
 #include "game/services/CheckNet.h"
 
-namespace game {
-
 class RetryButton : public engine::Component {
  public:
   engine::CompRef<CheckNet> checkNetScript;
@@ -17,5 +15,3 @@ class RetryButton : public engine::Component {
     c.Field("checkNetScript", &RetryButton::checkNetScript).Method("OnClick", &RetryButton::OnClick);
   }
 };
-
-}  // namespace game

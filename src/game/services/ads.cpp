@@ -2,8 +2,6 @@
 
 #include "engine/ads/AdsMediation.h"
 
-namespace game {
-
 void ads::Start() { engine::AdsMediation::Instance().Initialize(); }
 void ads::click() { InitialiseAndShowInterstitial(); }
 void ads::click5() { InitialiseAndShowInterstitial(); }
@@ -13,5 +11,3 @@ void ads::InitialiseAndShowInterstitial() {
   mediation.Initialize();
   mediation.ShowInterstitial();
 }
-
-}  // namespace game

@@ -3,8 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/scene_io/Registry.h"
 
-namespace game {
-
 class ads : public engine::Component {
  public:
   void Start() override;
@@ -16,5 +14,3 @@ class ads : public engine::Component {
 
   static void Describe(engine::ClassBuilder<ads>& c) { c.Method("click", &ads::click).Method("click5", &ads::click5); }
 };
-
-}  // namespace game

@@ -2,9 +2,5 @@
 
 #include "game/services/ads.h"
 
-namespace game {
-
 void ads1::click() { ads::InitialiseAndShowInterstitial(); }
 void ads1::click5() { ads::InitialiseAndShowInterstitial(); }
-
-}  // namespace game

@@ -3,8 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/scene_io/Registry.h"
 
-namespace game {
-
 class ads1 : public engine::Component {
  public:
   void click();
@@ -12,5 +10,3 @@ class ads1 : public engine::Component {
 
   static void Describe(engine::ClassBuilder<ads1>& c) { c.Method("click", &ads1::click).Method("click5", &ads1::click5); }
 };
-
-}  // namespace game

@@ -5,6 +5,7 @@
 #include "game/ui/PanelLoad2.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/infoboxText.h"
+#include "game/ui/register_menus.h"
 #include "game/ui/register_hud.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterUi(engine::Registry& registry) {
   registry.Register<PanelLoad2>("PanelLoad2");
   registry.Register<FPS>("FPS");
   registry.Register<Destroy>("Destroy");
+  RegisterMenus(registry);
   RegisterHud(registry);
 }
 

@@ -40,7 +40,7 @@ class CheckNetTest : public ::testing::Test {
     return false;
   }
 
-  void Retry() { t_->Find("Retry")->GetComponent<game::RetryButton>()->OnClick(); }
+  void Retry() { t_->Find("Retry")->GetComponent<RetryButton>()->OnClick(); }
 
   std::unique_ptr<testing_support::TestEngine> t_;
   engine::ObjRef panel_;

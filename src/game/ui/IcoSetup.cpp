@@ -1,0 +1,5 @@
+#include "game/ui/IcoSetup.h"
+
+#include "game/ui/InstantiateOnCanvas.h"
+
+void IcoSetup::ShowSetup() { InstantiateOnCanvas("UI/PanelSetup", "PanelSetup"); }
