@@ -25,6 +25,15 @@ struct ContactLog : Component {
   void Add(const char* kind, Collider& o) { g_contacts.push_back(std::string(kind) + ":" + gameObject().name + "<-" + o.gameObject().name); }
 };
 
+// On a trigger entry, removes the next component of its object and switches the other object off.
+struct Breaker : Component {
+  void OnTriggerEnter(Collider& other) override {
+    g_contacts.push_back("breaker:" + other.gameObject().name);
+    gameObject().RemoveComponent(gameObject().GetComponent<ContactLog>());
+    other.gameObject().SetActive(false);
+  }
+};
+
 constexpr const char* kFloor = R"({"name":"floor","position":[0,-0.5,0],
   "components":[{"type":"BoxCollider","size":[40,1,40]}]})";
 
@@ -33,6 +42,7 @@ class PhysicsComponentsTest : public ::testing::Test {
   void SetUp() override {
     g_contacts.clear();
     t.engine().registry().Register<ContactLog>("ContactLog");
+    t.engine().registry().Register<Breaker>("Breaker");
   }
   // Moves an object and runs one frame of one fixed step.
   void MoveTo(GameObject* o, Vec3 p) {
@@ -93,6 +103,18 @@ TEST_F(PhysicsComponentsTest, SwitchedOffColliderSetsOffNothingUntilSwitchedOnAg
   t.Frames(3, 0.02f);
   EXPECT_TRUE(g_contacts.empty());
   EXPECT_EQ(collider->bodyId(), kNoBody);
+}
+
+TEST_F(PhysicsComponentsTest, ComponentsRemovedOrSwitchedOffDuringDeliveryAreSkipped) {
+  t.Build(R"({"name":"zone","components":[{"type":"BoxCollider","size":[2,2,2],"isTrigger":true},
+                                          {"type":"Breaker"},{"type":"ContactLog"}]})");
+  GameObject* mover = t.Build(R"({"name":"mover","position":[5,0,0],
+    "components":[{"type":"BoxCollider","size":[0.5,0.5,0.5]},{"type":"Rigidbody","isKinematic":true},
+                  {"type":"ContactLog"}]})");
+  t.Frames(1, 0.02f);
+  MoveTo(mover, {0, 0, 0});
+  t.Frames(3, 0.02f);
+  EXPECT_EQ(g_contacts, (std::vector<std::string>{"breaker:mover"}));
 }
 
 TEST_F(PhysicsComponentsTest, CollisionEnterReachesBothObjectsOnce) {
