@@ -1,8 +1,23 @@
 #include "engine/scene_io/Registry.h"
+#include "game/player/FirstPersonController.h"
+#include "game/player/FirstPersonInput.h"
+#include "game/player/FixedButton.h"
+#include "game/player/FixedTouchField.h"
+#include "game/player/IcoDown.h"
+#include "game/player/MeHuman.h"
+#include "game/player/MoveScript.h"
 #include "game/register.h"
 
 namespace game {
 
-void RegisterPlayer(engine::Registry& /*registry*/) {}
+void RegisterPlayer(engine::Registry& registry) {
+  registry.Register<MeHuman>("MeHuman");
+  registry.Register<FixedButton>("FixedButton");
+  registry.Register<FixedTouchField>("FixedTouchField");
+  registry.Register<FirstPersonInput>("FirstPersonInput");
+  registry.Register<MoveScript>("MoveScript");
+  registry.Register<IcoDown>("IcoDown");
+  registry.Register<FirstPersonController>("FirstPersonController");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/ui/IcoBankaEnergy.h"
 #include "game/ui/IcoCamera.h"
 #include "game/ui/IcoDropDown.h"
+#include "game/ui/IcoShoot.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterHud(engine::Registry& registry) {
   registry.Register<IcoDropDown>("IcoDropDown");
   registry.Register<IcoBankaEnergy>("IcoBankaEnergy");
   registry.Register<IcoCamera>("IcoCamera");
+  registry.Register<IcoShoot>("IcoShoot");
 }
 
 }  // namespace game

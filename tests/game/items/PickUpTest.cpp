@@ -53,7 +53,9 @@ TEST_F(PickUpTest, EachItemNamesItselfHidesOrStaysAndSaysItsSentence) {
     EXPECT_EQ(VariblesGlobal::SelectObject, row.selected);
     EXPECT_EQ(item->activeSelf(), row.staysShown);
     EXPECT_EQ(MessageShown(), row.sentence != nullptr);
-    if (row.sentence) EXPECT_EQ(VariblesGlobal::infoboxText, row.sentence);
+    if (row.sentence) {
+      EXPECT_EQ(VariblesGlobal::infoboxText, row.sentence);
+    }
     CloseMessage();
     t_.engine().DestroyImmediate(item);
   }
