@@ -1,6 +1,7 @@
 #pragma once
 // The player's capsule: an upright capsule moved by displacement with collide-and-slide. It stands on and slides
 // along solids, sets off triggers, pushes dynamic bodies it walks into, and is solid to rays and other bodies.
+// It passes through the colliders of its own object and children (a head collider), which ride along with it.
 // Switch it off to teleport its object; switched on again, the capsule starts from wherever the object is.
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"

@@ -41,6 +41,16 @@ Vec3 CharacterCentre(const CharacterController& cc) {
   return t.position() + t.rotation() * (cc.center * t.lossyScale());
 }
 
+// Solid bodies of the character's own object and its children (a head collider, a held item): its sweeps pass
+// through them, as they ride along with it.
+void OwnSolids(const GameObject& o, const Collider& self, std::vector<BodyId>& out) {
+  for (const auto& component : o.components()) {
+    const auto* c = dynamic_cast<const Collider*>(component.get());
+    if (c && c != &self && !c->removed() && c->bodyId() != kNoBody && !c->isTrigger) out.push_back(c->bodyId());
+  }
+  for (const Transform* child : o.transform().children()) OwnSolids(child->gameObject(), self, out);
+}
+
 void CharacterSize(const CharacterController& cc, float& radius, float& height) {
   const Vec3 s = glm::abs(cc.transform().lossyScale());
   radius = cc.radius * std::max(s.x, s.z);
@@ -157,7 +167,11 @@ CollisionFlags PhysicsRuntime::MoveCharacter(CharacterController& cc, Vec3 displ
     // Moved by the game since the capsule last moved (a hunter, a ladder): start from there.
     world_.SetTransform(cc.body_, CharacterCentre(cc), Quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
+  ownSolids_.clear();
+  OwnSolids(cc.gameObject(), cc, ownSolids_);
+  for (BodyId id : ownSolids_) world_.SetEnabled(id, false);
   const CollisionFlags flags = world_.MoveCharacter(cc.body_, displacement, dt);
+  for (BodyId id : ownSolids_) world_.SetEnabled(id, true);
   Vec3 centre(0.0f);
   Quat ignored;
   world_.GetTransform(cc.body_, centre, ignored);

@@ -2,6 +2,7 @@
 // The engine's physics system: colliders as bodies of one PhysicsWorld, kept in step with their objects, and
 // the world's contact events handed to the components of both objects.
 #include <map>
+#include <vector>
 
 #include "engine/core/Systems.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,6 +50,7 @@ class PhysicsRuntime : public PhysicsSystem {
   std::map<BodyId, Collider*> colliders_;  // ordered by id: syncing and delivery run in creation order
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long syncedFrame_ = -1;
+  std::vector<BodyId> ownSolids_;  // scratch for character moves
 };
 
 }  // namespace engine

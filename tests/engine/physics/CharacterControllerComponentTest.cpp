@@ -4,6 +4,7 @@
 #include "TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene_io/Registry.h"
 
@@ -88,6 +89,20 @@ TEST_F(CharacterControllerComponentTest, PushesADynamicBodyItWalksInto) {
   walker->velocity = {0, 0, 3};
   t.Seconds(1.0f);
   EXPECT_GT(crate->transform().position().z, 2.1f);
+}
+
+TEST_F(CharacterControllerComponentTest, OwnChildCollidersRideAlongWithoutBlockingTheMove) {
+  // A head ball wider than the capsule, overlapping it: still a solid to everything else.
+  GameObject* head = t.Build(R"({"name":"head","components":[{"type":"SphereCollider","radius":0.5}]})");
+  head->transform().SetParent(&player->transform(), false);
+  head->transform().SetLocalPosition({0, 0.8f, 0});
+  t.Seconds(0.5f);
+  walker->velocity = {0, 0, 2};
+  t.Seconds(1.0f);
+  EXPECT_NEAR(player->transform().position().z, 2.0f, 0.1f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1.7f, 10}, {0, 0, -1}, 20, hit));
+  EXPECT_EQ(hit.gameObject(), head);
 }
 
 TEST_F(CharacterControllerComponentTest, MoveWhileSwitchedOffLogsOnceAndDoesNothing) {
