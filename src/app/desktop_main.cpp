@@ -1,6 +1,6 @@
 // tarnwick: the game in a window. The mouse is a finger; arrows/WASD also walk; Escape quits.
 //   tarnwick [--scene NAME] [--fullscreen] [--data-dir DIR] [--language NAME]
-//            [--screenshot FILE.png --after SECONDS] [--bench-frames N]
+//            [--probe-url URL] [--screenshot FILE.png --after SECONDS] [--bench-frames N]
 #include <SDL.h>
 
 #include <chrono>
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       else if (a == "--bench-frames") benchFrames = std::stoi(value());
       else if (a == "--data-dir") config.dataDir = value();
       else if (a == "--language") language = value();
+      else if (a == "--probe-url") config.probeUrl = value();
       else if (a == "--fullscreen") continue;
       else {
         std::fprintf(stderr, "tarnwick: unknown option %s\n", a.c_str());

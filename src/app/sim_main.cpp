@@ -16,7 +16,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: tarnwick-sim [--scene NAME] [--script FILE|-] [--seed N] [--dt SECONDS]\n"
                "                    [--data-dir DIR] [--language NAME] [--screen WxH] [--seconds T]\n"
-               "                    [--trace-objects]\n");
+               "                    [--probe-url URL] [--trace-objects]\n");
 }
 
 bool ParseScreen(const std::string& s, int& w, int& h) { return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
       else if (a == "--dt") options.dt = std::stof(value());
       else if (a == "--data-dir") options.dataDir = value();
       else if (a == "--language") options.language = value();
+      else if (a == "--probe-url") options.probeUrl = value();
       else if (a == "--seconds") seconds = std::stof(value());
       else if (a == "--trace-objects") options.traceObjects = true;
       else if (a == "--screen") {

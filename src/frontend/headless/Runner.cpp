@@ -1,6 +1,7 @@
 #include "frontend/headless/Runner.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/AdsMediation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -52,7 +54,7 @@ bool ToInt(const std::string& s, int& out) {
 }  // namespace
 
 // Everything the runner hears from the engine becomes one output line.
-struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::ApplicationListener {
+struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::ApplicationListener, engine::AdsListener {
   Impl(Runner& r, engine::EngineConfig config) : runner(r), engine(config) {}
 
   Json Event(const char* kind) {
@@ -105,6 +107,11 @@ struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::Applicati
     Emit(j);
   }
   void OnQuit() override { Emit(Event("quit")); }
+  void OnAdRequest(std::string_view kind) override {
+    Json j = Event("ad");
+    j["kind"] = std::string(kind);
+    Emit(j);
+  }
 
   Runner& runner;
   engine::Engine engine;
@@ -116,7 +123,18 @@ Runner::Runner(RunnerOptions options, std::ostream& out) : options_(std::move(op
   if (!options_.assetsDir.empty()) config.assetsDir = options_.assetsDir;
   config.screenWidth = options_.screenWidth;
   config.screenHeight = options_.screenHeight;
+  if (!options_.probeUrl.empty()) config.probeUrl = options_.probeUrl;
+  std::filesystem::path temp;
+  if (options_.dataDir.empty()) {
+    // A run without --data-dir must never read or write the player's own save.
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data())) temp = pattern;
+    config.dataDir = temp.string();
+  } else {
+    config.dataDir = options_.dataDir;
+  }
   impl_ = std::make_unique<Impl>(*this, config);
+  impl_->tempData = temp;
   engine::log::SetEcho(false);
   engine::log::AddSink(impl_.get());
   engine::Application::ResetForTests();
@@ -132,12 +150,20 @@ Runner::Runner(RunnerOptions options, std::ostream& out) : options_(std::move(op
   game::ResetStatics();
   game::RegisterAll(impl_->engine.registry());
   impl_->engine.AddListener(impl_.get());
+  engine::AdsMediation::Instance().SetListener(impl_.get());
 }
 
 Runner::~Runner() {
+  const std::filesystem::path temp = impl_->tempData;
   engine::log::RemoveSink(impl_.get());
   engine::Application::SetListener(nullptr);
+  engine::AdsMediation::Instance().SetListener(nullptr);
   engine::SystemClock::Set(nullptr);
+  impl_.reset();
+  if (!temp.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+  }
 }
 
 engine::Engine& Runner::engine() { return impl_->engine; }

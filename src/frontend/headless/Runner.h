@@ -20,6 +20,7 @@ struct RunnerOptions {
   std::string dataDir;       // empty: a private temporary folder, so runs never touch the player's save
   std::string language;      // device language by English name; empty: the environment's
   std::string assetsDir;     // empty: the build's assets folder
+  std::string probeUrl;      // empty: the engine's setting (TARNWICK_PROBE_URL or its default)
   unsigned seed = 1;
   bool seeded = true;
   float dt = 1.0f / 60.0f;
