@@ -29,6 +29,11 @@ void MouseLook::Init(const engine::Transform& character, const engine::Transform
 
 void MouseLook::LookRotation(engine::Transform& character, engine::Transform& camera) {
   if (!VariblesGlobal::MouseLookControll) return;
+  if (!smooth) {
+    // Start from where body and camera now point, so a turn made by something else is kept.
+    characterTarget_ = character.localRotation();
+    cameraTarget_ = camera.localRotation();
+  }
   const float yaw = LookAxis.x * VariblesGlobal::Sensitivity;
   const float pitch = LookAxis.y * VariblesGlobal::Sensitivity;
   characterTarget_ = characterTarget_ * engine::EulerDegrees({0.0f, yaw, 0.0f});

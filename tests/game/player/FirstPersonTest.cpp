@@ -184,6 +184,14 @@ TEST_F(FirstPersonTest, LookTurnsByTheDragTimesTheSensitivity) {
   EXPECT_NEAR(player_->transform().eulerAngles().y, 4.0f, 1e-3f);
 }
 
+TEST_F(FirstPersonTest, ATurnMadeElsewhereIsKept) {
+  player_->transform().SetEulerAngles({0, 30, 0});  // a ladder or a catch turns the player
+  t_.Frames(3);
+  EXPECT_NEAR(player_->transform().eulerAngles().y, 30.0f, 1e-3f);
+  Drag({960, 540}, {970, 540});
+  EXPECT_NEAR(player_->transform().eulerAngles().y, 34.0f, 1e-3f);
+}
+
 TEST_F(FirstPersonTest, HidingStillLetsThePlayerLookAround) {
   VariblesGlobal::PlayerHide = 1;
   VariblesGlobal::Sensitivity = 0.5f;

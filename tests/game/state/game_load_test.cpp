@@ -114,6 +114,7 @@ TEST_F(GameLoadTest, StartResetsThePerRunFieldsAndKeepsTheRest) {
   VariblesGlobal::game2_Final = 1;
 
   ASSERT_TRUE(t.Load("game"));
+  t.Find("MeHuman")->SetActive(false);  // its drink countdown would run on from the 30 s set above
   t.Frames(1);
   EXPECT_EQ(VariblesGlobal::PlayerHide, 0);
   EXPECT_EQ(VariblesGlobal::SelectObject, "");

@@ -1,0 +1,72 @@
+// Chapter one played by script: walk to an item, take it, swap it for another, put that down.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "frontend/headless/Runner.h"
+#include "game/state/VariblesGlobal.h"
+
+namespace {
+
+class PlayerItemsScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::RunnerOptions options;
+    options.scene = "game";
+    runner_ = std::make_unique<headless::Runner>(options, out_);
+    ASSERT_TRUE(runner_->Start()) << runner_->error();
+    runner_->RunFrames(10);
+  }
+  void Run(const std::string& line) { ASSERT_TRUE(runner_->RunLine(line)) << line << ": " << runner_->error(); }
+  engine::GameObject* Any(const char* name) { return runner_->engine().activeScene().FindAny(name); }
+  engine::Vec3 At(const char* name) { return Any(name)->transform().position(); }
+  int Thuds() {
+    const std::string out = out_.str();
+    int n = 0;
+    for (size_t at = out.find("Sound/SoundPut"); at != std::string::npos; at = out.find("Sound/SoundPut", at + 1)) ++n;
+    return n;
+  }
+  void ExpectNear(engine::Vec3 a, engine::Vec3 b) { EXPECT_LT(glm::distance(a, b), 1e-3f) << a.x << " " << a.z; }
+
+  std::ostringstream out_;
+  std::unique_ptr<headless::Runner> runner_;
+};
+
+TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
+  Run("walkto gm_crowbar");
+  Run("aim gm_crowbar");
+  Run("tap gm_crowbar");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Crowbar");
+  EXPECT_FALSE(Any("gm_crowbar")->activeSelf());
+  Run("frames 2");
+  EXPECT_TRUE(Any("FPS_crowbar")->activeInHierarchy());
+  EXPECT_TRUE(Any("IcoDropDown")->activeInHierarchy());
+  EXPECT_EQ(Thuds(), 0);
+
+  Run("walkto gm_Saw");
+  Run("aim gm_Saw");
+  Run("tap gm_Saw");  // the crowbar goes down where the player stands
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
+  EXPECT_TRUE(Any("gm_crowbar")->activeSelf());
+  Run("frames 2");
+  EXPECT_EQ(Thuds(), 1);
+  EXPECT_TRUE(Any("FPS_saw")->activeInHierarchy());
+  EXPECT_FALSE(Any("FPS_crowbar")->activeInHierarchy());
+
+  Run("click IcoDropDown");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "");
+  EXPECT_TRUE(Any("gm_Saw")->activeSelf());
+  ExpectNear(At("gm_Saw"), At("FPSimpulse") + engine::Vec3(0, 0, -0.3f));
+  Run("frames 2");
+  EXPECT_EQ(Thuds(), 3) << "the button's and the hand's";
+  EXPECT_FALSE(Any("FPSHand2")->activeInHierarchy());
+
+  // What was put down can be taken again.
+  Run("aim gm_Saw");
+  Run("tap gm_Saw");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
+}
+
+}  // namespace
