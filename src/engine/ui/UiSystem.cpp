@@ -142,6 +142,8 @@ void UiSystem::Deliver(const PointerEvent& e) {
   Engine& engine = Engine::Get();
   switch (e.phase) {
     case PointerPhase::Down: {
+      // A press selects the button it lands on and deselects anything else, wherever it lands.
+      selected_ = ObjRef();
       if (GameObject* hit = HitTest(e.position)) {
         GameObject* owner = nullptr;
         if (PointerHandler(*hit, &owner)) {

@@ -20,9 +20,6 @@ void FixedTouchField::Start() {
 }
 
 void FixedTouchField::OnUiPointerDown(const engine::PointerEvent& e) {
-  // The area covers the whole screen and is nothing to select: pressing it ends the drop button's
-  // selection, or items behind the look area would stay guarded after one drop.
-  engine::Engine::Get().ui().SetSelected(nullptr);
   Pressed = true;
   pointerId_ = e.id;
   PointerOld = YUp(e.position);
