@@ -11,7 +11,7 @@ namespace engine {
 class Registry;
 }
 
-struct PickUpSpec {
+struct PickUpKind {
   const char* className;     // the class name in scene files
   const char* selected;      // written into VariblesGlobal::SelectObject
   float reach;               // metres
@@ -22,18 +22,18 @@ struct PickUpSpec {
 };
 
 // Every pick-up, in a fixed order.
-std::span<const PickUpSpec> PickUpTable();
+std::span<const PickUpKind> PickUpTable();
 
 class PickUp : public TapComponent {
  public:
-  const PickUpSpec& spec() const { return spec_; }
+  const PickUpKind& kind() const { return kind_; }
 
  protected:
-  explicit PickUp(const PickUpSpec& spec) : TapComponent(spec.reach, spec.release), spec_(spec) {}
+  explicit PickUp(const PickUpKind& kind) : TapComponent(kind.reach, kind.release), kind_(kind) {}
   void Interact() override;
 
  private:
-  const PickUpSpec& spec_;
+  const PickUpKind& kind_;
   bool hintShown_ = false;  // the once-only sentence has had its chance
 };
 

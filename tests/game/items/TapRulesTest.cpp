@@ -106,16 +106,16 @@ class DropGuardTest : public TapFixture {
 };
 
 TEST_F(DropGuardTest, ReleaseOverTheDropButtonTakesOnlyUnguardedItems) {
-  for (const PickUpSpec& spec : PickUpTable()) {
-    SCOPED_TRACE(spec.className);
+  for (const PickUpKind& kind : PickUpTable()) {
+    SCOPED_TRACE(kind.className);
     VariblesGlobal::SelectObject.clear();
-    engine::GameObject* item = Place(spec.className, 1.0f, std::string("gm_") + spec.className);
+    engine::GameObject* item = Place(kind.className, 1.0f, std::string("gm_") + kind.className);
     t_.Frames(1);
     Select("IcoDropDown");
     PointerAt(kOnDropButton);
     Tap(item);
-    const bool guarded = spec.release == TapRelease::DropButtonGuard;
-    EXPECT_EQ(VariblesGlobal::SelectObject, guarded ? "" : spec.selected);
+    const bool guarded = kind.release == TapRelease::DropButtonGuard;
+    EXPECT_EQ(VariblesGlobal::SelectObject, guarded ? "" : kind.selected);
     t_.engine().DestroyImmediate(item);
   }
 }
