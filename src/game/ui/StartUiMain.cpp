@@ -3,11 +3,28 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 #include "game/ui/SetUiText.h"
 #include "game/ui/ShowLoadingOverlay.h"
 #include "game/ui/StoreLinks.h"
+
+namespace {
+
+// The shift is counted in screen pixels, but UI art is placed by its RectTransform in canvas units.
+void ShiftOnScreen(engine::GameObject* image, engine::Vec2 pixels) {
+  if (!image) return;  // its absence is already logged
+  engine::RectTransform* rect = image->GetComponent<engine::RectTransform>();
+  if (!rect) {
+    engine::log::Line("StartUiMain: \"" + image->name + "\" has no RectTransform to move");
+    return;
+  }
+  rect->anchoredPosition += pixels / engine::Engine::Get().ui().ScaleOf(*image);
+}
+
+}  // namespace
 
 engine::ObjRef StartUiMain::FindLogged(const char* name) {
   engine::GameObject* o = engine::Find(name);
@@ -48,10 +65,9 @@ void StartUiMain::Start() {
   bgGranny_ = FindLogged("ImageBG_granny");
   bgGrandpa_ = FindLogged("ImageBG_grandpa");
   germanDog_ = FindLogged("GermanDog");
-  for (engine::GameObject* image : {bgGranny_.get(), bgGrandpa_.get()}) {
-    if (image) image->transform().Translate({-static_cast<float>(dx), 0.0f, 0.0f});
-  }
-  if (germanDog_) germanDog_->transform().Translate({0.0f, -static_cast<float>(dy), 0.0f});
+  ShiftOnScreen(bgGranny_.get(), {-static_cast<float>(dx), 0.0f});
+  ShiftOnScreen(bgGrandpa_.get(), {-static_cast<float>(dx), 0.0f});
+  ShiftOnScreen(germanDog_.get(), {0.0f, -static_cast<float>(dy)});
 }
 
 void StartUiMain::StartGame() { ShowLoadingOverlay(); }

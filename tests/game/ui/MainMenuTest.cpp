@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "engine/ui/UiSystem.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -40,21 +41,28 @@ TEST_F(MainMenuTest, Panel2IsHiddenOnlyOnTheFirstMenuOfTheProcess) {
   EXPECT_TRUE(Shown("Panel2"));  // as the scene has it
 }
 
-TEST_F(MainMenuTest, BackgroundArtMovesByWholePixelFractionsOfTheScreen) {
+TEST_F(MainMenuTest, BackgroundArtMovesOnScreenByWholePixelFractionsOfTheScreen) {
   engine::EngineConfig config;
   config.screenWidth = 1082;
   config.screenHeight = 601;
   Begin(config);
   ASSERT_TRUE(T().Load("main"));
-  const engine::Vec3 granny = Any("ImageBG_granny")->transform().position();
-  const engine::Vec3 grandpa = Any("ImageBG_grandpa")->transform().position();
-  const engine::Vec3 dog = Any("GermanDog")->transform().position();
+  // Where each image is drawn, in screen pixels (y down), before and after the menu starts.
+  auto onScreen = [&](const char* name) {
+    engine::ScreenRect r{};
+    EXPECT_TRUE(T().engine().ui().ScreenRectOf(*Any(name), r)) << name;
+    return r;
+  };
+  const engine::ScreenRect granny = onScreen("ImageBG_granny");
+  const engine::ScreenRect grandpa = onScreen("ImageBG_grandpa");
+  const engine::ScreenRect dog = onScreen("GermanDog");
   T().Frames(1);
-  EXPECT_EQ(Any("ImageBG_granny")->transform().position().x, granny.x - 270.0f);  // 1082 / 4, remainder dropped
-  EXPECT_EQ(Any("ImageBG_grandpa")->transform().position().x, grandpa.x - 270.0f);
-  EXPECT_EQ(Any("ImageBG_granny")->transform().position().y, granny.y);
-  EXPECT_EQ(Any("GermanDog")->transform().position().y, dog.y - 300.0f);  // 601 / 2
-  EXPECT_EQ(Any("GermanDog")->transform().position().x, dog.x);
+  EXPECT_NEAR(onScreen("ImageBG_granny").x, granny.x - 270.0f, 1e-3);  // 1082 / 4, remainder dropped
+  EXPECT_NEAR(onScreen("ImageBG_grandpa").x, grandpa.x - 270.0f, 1e-3);
+  EXPECT_NEAR(onScreen("ImageBG_granny").y, granny.y, 1e-3);
+  EXPECT_NEAR(onScreen("GermanDog").y, dog.y + 300.0f, 1e-3);  // 601 / 2, down the screen
+  EXPECT_NEAR(onScreen("GermanDog").x, dog.x, 1e-3);
+  EXPECT_NEAR(onScreen("GermanDog").width, dog.width, 1e-3);
 }
 
 TEST_F(MainMenuTest, ButtonsLeadToTheirScreensWithoutALoadingPanel) {
