@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tarnwick-sim: %s\n", runner.error().c_str());
       return 1;
     }
-  } else {
+  } else if (seconds > 0.0f) {
     runner.RunSeconds(seconds);
+  } else {
+    runner.RunFrames(1);  // the scene's components start on its first frame; without it nothing would
   }
   std::cout.flush();
   return 0;

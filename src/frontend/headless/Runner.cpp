@@ -365,7 +365,11 @@ bool Runner::RunLine(const std::string& raw) {
     if (!need(1)) return false;
     e.LoadScene(args[1]);
     RunFrames(1);
-    if (e.activeScene().name() != args[1]) return Fail("load: scene \"" + args[1] + "\" did not load");
+    if (e.activeScene().name() != args[1]) {
+      // The switch is the frame's last step, so its error (file and JSON path) is the last line logged.
+      const auto& kept = engine::log::Kept();
+      return Fail("load: scene \"" + args[1] + "\" did not load" + (kept.empty() ? "" : ": " + kept.back()));
+    }
   } else if (cmd == "press" || cmd == "release" || cmd == "tap" || cmd == "aim") {
     if (!need(1)) return false;
     if (cmd == "press") return Press(args[1]);

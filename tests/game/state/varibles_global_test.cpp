@@ -90,3 +90,32 @@ TEST(VariblesGlobal, ResetRestoresEveryFieldAfterAGameChangedThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// From a game to the menu and into a new game: the settings and progress stay, only the per-run
+// fields go back, and only through the new game's start-up.
+TEST(VariblesGlobal, SettingsAndProgressOutliveAGameTheMenuAndTheNextGame) {
+  testing_support::TestEngine t;
+  ASSERT_TRUE(t.Load("game"));
+  t.Frames(2);
+  VariblesGlobal::SelectLanguage = "German";
+  VariblesGlobal::Sensitivity = 0.65f;
+  VariblesGlobal::Level = 2;
+  VariblesGlobal::Achievement3 = 1;
+  VariblesGlobal::Death = 2;
+  VariblesGlobal::GameMode = 3;
+  ASSERT_TRUE(t.Load("main"));
+  t.Frames(2);
+  EXPECT_EQ(VariblesGlobal::Death, 2);  // the menu leaves the run's counters to the next start-up
+  ASSERT_TRUE(t.Load("game"));
+  t.Frames(2);
+  EXPECT_EQ(VariblesGlobal::SelectLanguage, "German");
+  EXPECT_FLOAT_EQ(VariblesGlobal::Sensitivity, 0.65f);
+  EXPECT_EQ(VariblesGlobal::Level, 2);
+  EXPECT_EQ(VariblesGlobal::Achievement3, 1);
+  EXPECT_EQ(VariblesGlobal::GameMode, 3);
+  EXPECT_EQ(VariblesGlobal::Death, 0);
+}
+
+}  // namespace
