@@ -70,3 +70,40 @@ TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
 }
 
 }  // namespace
+
+// Walking, looking, taking and dropping give the same output, byte for byte, however often they are played.
+TEST(PlayerItemsDeterminismTest, TheSameScriptPlaysTheSameWayTwice) {
+  const std::string script = R"(walkto gm_crowbar
+aim gm_crowbar
+tap gm_crowbar
+joystick 0.4 1
+wait 1.5
+joystick 0 0
+drag 60 -15
+walkto BankaEnergy1
+aim BankaEnergy1
+tap BankaEnergy1
+frames 2
+click IcoBankaEnergy
+walkto gm_Saw
+aim gm_Saw
+tap gm_Saw
+frames 2
+click IcoDropDown
+wait 1
+dump objects FPSController FirstPersonCharacter gm_crowbar gm_Saw
+)";
+  auto play = [&] {
+    std::ostringstream out;
+    headless::RunnerOptions options;
+    options.scene = "game";
+    options.seed = 11;
+    headless::Runner runner(options, out);
+    EXPECT_TRUE(runner.Start()) << runner.error();
+    EXPECT_TRUE(runner.RunScript(script)) << runner.error();
+    return out.str();
+  };
+  const std::string first = play();
+  EXPECT_NE(first.find("\"gm_Saw\":{\"active\":true"), std::string::npos) << first;
+  EXPECT_EQ(play(), first);
+}

@@ -67,7 +67,8 @@ void FirstPersonController::Update() {
   if (!jump_) jump_ = JumpAxis;
 
   auto* cc = gameObject().GetComponent<engine::CharacterController>();
-  if (!cc) return;
+  // Before its first move the capsule has touched nothing yet; that is no fall, so a scene starts standing.
+  if (!cc || !moved_) return;
   const bool grounded = cc->isGrounded();
   if (grounded && !previouslyGrounded_) {
     landDip_ = kLandDip;
@@ -119,6 +120,7 @@ void FirstPersonController::FixedUpdate() {
     moveDir_ += engine::Physics::gravity() * m_GravityMultiplier * dt;
   }
   collisionFlags_ = cc->Move(moveDir_ * dt);
+  moved_ = true;
   ProgressStepCycle(speed);
   UpdateCameraBob();
 }

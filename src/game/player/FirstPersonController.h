@@ -59,6 +59,7 @@ class FirstPersonController : public engine::Component {
   engine::Vec3 moveDir_{0.0f};      // metres per second
   bool jump_ = false;
   bool previouslyGrounded_ = true;  // so standing still at scene start makes no landing
+  bool moved_ = false;              // the capsule has made its first move
   bool jumping_ = false;
   engine::CollisionFlags collisionFlags_;
 };

@@ -26,12 +26,13 @@ class FirstPersonTest : public ::testing::Test {
       {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [200, 1, 200]}]},
       {"name": "Wall", "position": [2.5, 1, 0], "components": [{"type": "BoxCollider", "size": [1, 2, 200]}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"prefab": "UI/HUD"}]},
-      {"prefab": "player/FPSController", "position": [0, 1, 0]}
+      {"prefab": "player/FPSController", "position": [0, 0.905, 0]}
     ]})");
     player_ = t_.Find("FPSController");
     controller_ = player_->GetComponent<FirstPersonController>();
     capsule_ = player_->GetComponent<engine::CharacterController>();
-    t_.Seconds(0.5f);  // settle on the floor
+    t_.Seconds(0.5f);
+    landingsAtStart_ = Count("Sound/land");
     created_.paths.clear();
   }
   void TearDown() override {
@@ -75,13 +76,14 @@ class FirstPersonTest : public ::testing::Test {
   engine::GameObject* player_ = nullptr;
   FirstPersonController* controller_ = nullptr;
   engine::CharacterController* capsule_ = nullptr;
+  int landingsAtStart_ = 0;  // in the first half second, standing where the scene put the player
 };
 
 TEST_F(FirstPersonTest, StandsOnTheFloorWithoutALandingAtTheStart) {
   EXPECT_TRUE(capsule_->isGrounded());
   EXPECT_NEAR(player_->transform().position().y, 0.9f, 0.05f);
   EXPECT_TRUE(VariblesGlobal::PositionUP);
-  EXPECT_EQ(Count("Sound/land"), 0);
+  EXPECT_EQ(landingsAtStart_, 0);
 }
 
 TEST_F(FirstPersonTest, WalkingSpeedFollowsCrouchingAndTheDrink) {
