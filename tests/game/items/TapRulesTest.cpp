@@ -13,13 +13,15 @@ struct Boundary {
   float distance;  // metres from the player
   float hold;      // seconds from press to release
   bool taken;
+  float height = 0.0f;  // metres above the player, so the reach is a straight line in 3D
 };
 
 class TapBoundaryTest : public TapFixture, public ::testing::WithParamInterface<Boundary> {};
 
 TEST_P(TapBoundaryTest, ReachAndReleaseWindowAreInclusive) {
   const Boundary& b = GetParam();
-  engine::GameObject* item = Place(b.type, b.distance);
+  engine::GameObject* item = Place(b.type, 0.0f);
+  item->transform().SetPosition({b.distance, b.height, 0.0f});  // exactly, not through the scene text
   Begin();
   Tap(item, b.hold);
   EXPECT_EQ(!VariblesGlobal::SelectObject.empty(), b.taken);
@@ -30,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, TapBoundaryTest,
                          ::testing::Values(Boundary{"Crowbar", 3.0f, 0.3f, true},
                                            Boundary{"Crowbar", 3.01f, 0.1f, false},
                                            Boundary{"Crowbar", 3.0f, 0.31f, false},
+                                           // One step of single precision past either bound is past it.
+                                           Boundary{"Crowbar", 3.0000002f, 0.1f, false},
+                                           Boundary{"Crowbar", 3.0f, 0.30000007f, false},
+                                           Boundary{"Crowbar", 2.0f, 0.1f, false, 2.5f},
                                            Boundary{"Knife", 3.0f, 0.3f, true},
                                            Boundary{"WoodGM", 5.0f, 0.3f, true},
                                            Boundary{"WoodGM", 5.01f, 0.1f, false},
