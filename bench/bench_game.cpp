@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/nav/NavRuntime.h"
 #include "frontend/headless/Runner.h"
 
 namespace {
@@ -35,5 +36,18 @@ void BM_FrameGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameGame)->Unit(benchmark::kMicrosecond);
+
+// The navmesh bake that every chapter load does, on chapter one's marked floor and furniture.
+void BM_NavBakeGame(benchmark::State& state) {
+  std::ostringstream sink;
+  headless::RunnerOptions options;
+  options.scene = "game";
+  headless::Runner runner(options, sink);
+  runner.Start();
+  engine::NavSystem* nav = runner.engine().nav();
+  for (auto _ : state) nav->OnSceneLoaded(runner.engine().activeScene());
+  state.counters["has_mesh"] = engine::NavRuntime::Get() && engine::NavRuntime::Get()->hasMesh() ? 1 : 0;
+}
+BENCHMARK(BM_NavBakeGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

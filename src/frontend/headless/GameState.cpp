@@ -78,5 +78,6 @@ bool SetGlobal(const std::string& name, const std::string& value, std::string* e
 }
 
 std::string MessageText() { return VariblesGlobal::infoboxText; }
+float LookSensitivity() { return VariblesGlobal::Sensitivity; }
 
 }  // namespace headless

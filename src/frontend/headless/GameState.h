@@ -10,6 +10,7 @@ double ShortFloat(float f);  // the float's shortest decimal, so 0.4f prints as 
 void DumpGlobals(nlohmann::ordered_json& out);
 void DumpTexts(nlohmann::ordered_json& out);
 bool SetGlobal(const std::string& name, const std::string& value, std::string* error);
-std::string MessageText();  // the sentence a message box being created shows
+std::string MessageText();
+float LookSensitivity();  // degrees a pixel of look drag turns  // the sentence a message box being created shows
 
 }  // namespace headless

@@ -1,6 +1,9 @@
 #include "frontend/headless/Runner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -242,10 +245,24 @@ bool Runner::WalkTo(const std::string& name, float within) {
   constexpr float kCornerReached = 0.2f;  // metres; closer corners are passed
   engine::Engine& e = impl_->engine;
   auto across = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
-  // The autopilot lets go of the stick however it ends.
+  // The autopilot lets go of the stick and the look area however it ends.
+  std::function<void()> release;
   auto fail = [&](const std::string& message) {
-    e.input().SetKeyAxis({0.0f, 0.0f});
+    release();
     return Fail(message);
+  };
+  // Turning is a finger dragging on the look area, near its top where little else is to be tapped.
+  constexpr int kLookFinger = 7;
+  constexpr float kMaxDragPerFrame = 60.0f;  // pixels
+  engine::GameObject* lookArea = Find("TouchField");
+  engine::ScreenRect look{};
+  const bool dragging = lookArea && e.ui().ScreenRectOf(*lookArea, look) && look.width > 0.0f;
+  const engine::Vec2 grip(look.x + look.width * 0.75f, look.y + look.height * 0.08f);
+  engine::Vec2 finger = grip;
+  if (dragging) e.input().PointerDown(kLookFinger, finger);
+  release = [&] {
+    e.input().SetKeyAxis({0.0f, 0.0f});
+    if (dragging) e.input().PointerUp(kLookFinger, finger);
   };
   const float start = engine::Time::time();
   std::vector<engine::Vec3> corners;
@@ -271,8 +288,24 @@ bool Runner::WalkTo(const std::string& name, float within) {
       }
     }
     next.y = at.y;  // turn, do not look up or down
-    std::string why;
-    FaceTowards(next, false, why);  // without the player's own camera it still steers
+    if (dragging) {
+      // Half the remaining turn each frame: the drag reaches the controller a frame later.
+      const engine::Vec3 facing = player->transform().forward();
+      float error = glm::degrees(std::atan2(next.x - at.x, next.z - at.z) - std::atan2(facing.x, facing.z));
+      error = std::remainder(error, 360.0f);
+      const float dx = std::clamp(0.5f * error / std::max(LookSensitivity(), 0.01f), -kMaxDragPerFrame, kMaxDragPerFrame);
+      finger.x += dx;
+      if (finger.x < look.x || finger.x > look.x + look.width) {
+        e.input().PointerUp(kLookFinger, finger);  // off the edge: lift and grip again
+        finger = grip;
+        e.input().PointerDown(kLookFinger, finger);
+      } else {
+        e.input().PointerMove(kLookFinger, finger);
+      }
+    } else {
+      std::string why;
+      FaceTowards(next, false, why);  // a scene without a look area: turn the player directly
+    }
     // The stick relative to where the player now faces: mostly straight ahead.
     const engine::Vec3 local = glm::inverse(player->transform().rotation()) * (next - at);
     engine::Vec2 stick(local.x, local.z);
@@ -281,7 +314,8 @@ bool Runner::WalkTo(const std::string& name, float within) {
     RunFrames(1);
     if (engine::Application::quitRequested()) break;
   }
-  e.input().SetKeyAxis({0.0f, 0.0f});
+  release();
+  RunFrames(1);  // deliver the lift
   return true;
 }
 
