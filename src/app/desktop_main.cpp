@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     }
     window.Swap();
     if (benchFrames > 0) {
+      // Count the rasteriser's work too: without a visible window a swap returns before the frame is drawn.
+      window.Finish();
       times.Add(std::chrono::duration<double>(Clock::now() - now).count());
       if (frames >= benchFrames) {
         std::printf("%s\n", times.Summary().c_str());

@@ -140,6 +140,10 @@ void SdlWindow::Swap() {
   if (window_) SDL_GL_SwapWindow(window_);
 }
 
+void SdlWindow::Finish() {
+  if (context_ && gl.Finish) gl.Finish();
+}
+
 bool SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
   if (!context_ || !gl.ReadPixels || width_ <= 0 || height_ <= 0) return false;
   width = width_;

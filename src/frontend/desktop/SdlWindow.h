@@ -40,6 +40,8 @@ class SdlWindow {
   void SetResizeListener(std::function<void(int width, int height)> listener) { onResize_ = std::move(listener); }
 
   void Swap();
+  // Waits until the driver has drawn everything sent so far (a swap alone need not, e.g. offscreen).
+  void Finish();
   // The frame drawn so far (call before Swap), RGBA rows top first.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
   bool SaveScreenshot(const std::string& path) const;  // PNG
