@@ -1,4 +1,4 @@
-// Scene load and one frame of chapter one, through the same runner the tests use.
+// Chapter one through the same runner the tests use: its load, one frame, and its navmesh bake.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -9,43 +9,43 @@
 
 namespace {
 
-void BM_LoadSceneGame(benchmark::State& state) {
+// Chapter one, started; its output goes to a sink that each iteration empties.
+struct ChapterOne {
+  ChapterOne() : runner(Options(), sink) { runner.Start(); }
+  static headless::RunnerOptions Options() {
+    headless::RunnerOptions options;
+    options.scene = "game";
+    return options;
+  }
   std::ostringstream sink;
-  headless::RunnerOptions options;
-  options.scene = "game";
-  headless::Runner runner(options, sink);
-  runner.Start();
+  headless::Runner runner;
+};
+
+void BM_LoadSceneGame(benchmark::State& state) {
+  ChapterOne game;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(runner.engine().LoadSceneNow("game"));
-    sink.str({});
+    benchmark::DoNotOptimize(game.runner.engine().LoadSceneNow("game"));
+    game.sink.str({});
   }
 }
 BENCHMARK(BM_LoadSceneGame)->Unit(benchmark::kMillisecond);
 
 void BM_FrameGame(benchmark::State& state) {
-  std::ostringstream sink;
-  headless::RunnerOptions options;
-  options.scene = "game";
-  headless::Runner runner(options, sink);
-  runner.Start();
-  runner.RunLine("joystick 0 1");  // the player walks, where the scene has one
-  runner.RunFrames(60);
+  ChapterOne game;
+  game.runner.RunLine("joystick 0 1");  // the player walks
+  game.runner.RunFrames(60);
   for (auto _ : state) {
-    runner.RunFrames(1);
-    sink.str({});
+    game.runner.RunFrames(1);
+    game.sink.str({});
   }
 }
 BENCHMARK(BM_FrameGame)->Unit(benchmark::kMicrosecond);
 
-// The navmesh bake that every chapter load does, on chapter one's marked floor and furniture.
+// The bake every chapter load does, from chapter one's marked floor and furniture.
 void BM_NavBakeGame(benchmark::State& state) {
-  std::ostringstream sink;
-  headless::RunnerOptions options;
-  options.scene = "game";
-  headless::Runner runner(options, sink);
-  runner.Start();
-  engine::NavSystem* nav = runner.engine().nav();
-  for (auto _ : state) nav->OnSceneLoaded(runner.engine().activeScene());
+  ChapterOne game;
+  engine::NavSystem* nav = game.runner.engine().nav();
+  for (auto _ : state) nav->OnSceneLoaded(game.runner.engine().activeScene());
   state.counters["has_mesh"] = engine::NavRuntime::Get() && engine::NavRuntime::Get()->hasMesh() ? 1 : 0;
 }
 BENCHMARK(BM_NavBakeGame)->Unit(benchmark::kMillisecond);
