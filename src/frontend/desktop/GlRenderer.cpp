@@ -342,21 +342,24 @@ void GlRenderer::UiText(const engine::UiText& t) {
   if (t.text.empty() || !(t.fontSize > 0.0f)) return;
   const int size = std::clamp(static_cast<int>(std::lround(t.fontSize)), TextCache::kMinSize, TextCache::kMaxSize);
   const FontMetrics fm = text_.Metrics(size);
-  const float blockHeight = static_cast<float>(LineCount(t.text) * fm.lineSkip);
   const engine::ScreenRect& r = t.rect;
+  // A sentence longer than its box wraps inside it rather than running past the box and off the screen.
+  const int boxWidth = r.width >= 1.0f ? static_cast<int>(std::ceil(r.width)) : 0;
+  const std::vector<std::string_view>& lines = text_.Layout(t.text, size, boxWidth);
+  const float blockHeight = static_cast<float>(static_cast<int>(lines.size()) * fm.lineSkip);
   const float top = Row(t.align) == 0 ? r.y : Row(t.align) == 1 ? r.y + (r.height - blockHeight) * 0.5f : r.y + r.height - blockHeight;
-  ForEachLine(t.text, [&](std::string_view line, int index) {
-    const TextLine* tex = text_.Line(line, size);
-    if (!tex || !tex->texture) return;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const TextLine* tex = text_.Line(lines[index], size);
+    if (!tex || !tex->texture) continue;
     const float w = static_cast<float>(tex->width);
     const float left = Column(t.align) == 0 ? r.x : Column(t.align) == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
     // Whole pixels keep glyphs crisp.
     const float x = std::round(left);
-    const float y = std::round(top + static_cast<float>(index * fm.lineSkip + fm.ascent - tex->baseline));
+    const float y = std::round(top + static_cast<float>(static_cast<int>(index) * fm.lineSkip + fm.ascent - tex->baseline));
     const float h = static_cast<float>(tex->height);
     const Vec3 corners[4] = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}};
     PushQuad(corners, Vec4(0, 0, 1, 1), t.color, 2.0f, tex->texture);
-  });
+  }
 }
 
 void GlRenderer::PushQuad(const Vec3 corners[4], Vec4 uv, Color color, float mode, unsigned texture) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/ui/TextWrap.h"
 #include "frontend/desktop/GlApi.h"
 
 namespace desktop {
@@ -45,6 +46,30 @@ std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
     cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   }
   return cp;
+}
+
+// Calls fn(font, run) for each stretch of `utf8` that one font draws, spaces riding with their run;
+// at most kMaxRuns, the last taking the rest of the line so nothing is ever dropped.
+constexpr int kMaxRuns = 64;
+template <class Fn>
+void ForEachRun(std::string_view utf8, TTF_Font* latin, TTF_Font* cjk, Fn&& fn) {
+  int runs = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t runStart = i;
+    TTF_Font* font = nullptr;
+    while (i < utf8.size()) {
+      std::size_t next = i;
+      const std::uint32_t cp = NextCodepoint(utf8, next);
+      TTF_Font* pick = latin;
+      if (cjk && cp > 0x7F && !TTF_GlyphIsProvided32(latin, cp) && TTF_GlyphIsProvided32(cjk, cp)) pick = cjk;
+      if (font && pick != font && cp != ' ' && runs < kMaxRuns - 1) break;
+      if (!font) font = pick;
+      i = next;
+    }
+    ++runs;
+    fn(font, utf8.substr(runStart, i - runStart));
+  }
 }
 
 }  // namespace
@@ -118,42 +143,56 @@ const TextLine* TextCache::Line(std::string_view utf8, int pixelSize) {
   return &it->second;
 }
 
+int TextCache::Width(std::string_view utf8, int pixelSize) {
+  Fonts* fonts = utf8.empty() ? nullptr : FontsAt(std::clamp(pixelSize, kMinSize, kMaxSize));
+  if (!fonts) return 0;
+  int width = 0;
+  ForEachRun(utf8, fonts->latin, fonts->cjk, [&](TTF_Font* font, std::string_view run) {
+    run_.assign(run);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, run_.c_str(), &w, &h) == 0) width += w;
+  });
+  return width;
+}
+
+const std::vector<std::string_view>& TextCache::Layout(std::string_view text, int pixelSize, int maxWidth) {
+  const std::int32_t head[2] = {pixelSize, std::max(0, maxWidth)};
+  layoutKey_.assign(reinterpret_cast<const char*>(head), sizeof head);
+  layoutKey_.append(text);
+  auto it = layouts_.find(layoutKey_);
+  if (it == layouts_.end()) {
+    it = layouts_.emplace(layoutKey_, Wrapped{}).first;
+    const std::string_view stored = std::string_view(it->first).substr(sizeof head);
+    engine::WrapText(stored, static_cast<float>(head[1]),
+                     [&](std::string_view piece) { return static_cast<float>(Width(piece, pixelSize)); },
+                     it->second.lines);
+  }
+  it->second.lastUsed = frame_;
+  return it->second.lines;
+}
+
 bool TextCache::Render(std::string_view utf8, Fonts& fonts, TextLine* out) {
-  // Split the line into runs that one font can draw, then lay the runs side by side on a shared baseline.
+  // Render each font's run, then lay the runs side by side on a shared baseline.
   struct Run {
     SDL_Surface* surface;
     int ascent;
   };
-  Run runs[64];
+  Run runs[kMaxRuns];
   int runCount = 0;
   int ascent = 0, descent = 0, width = 0;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const std::size_t runStart = i;
-    TTF_Font* font = nullptr;
-    while (i < utf8.size()) {
-      std::size_t next = i;
-      const std::uint32_t cp = NextCodepoint(utf8, next);
-      TTF_Font* pick = fonts.latin;
-      if (fonts.cjk && cp > 0x7F && !TTF_GlyphIsProvided32(fonts.latin, cp) && TTF_GlyphIsProvided32(fonts.cjk, cp))
-        pick = fonts.cjk;
-      // The last run slot takes the rest of the line, so nothing is ever dropped.
-      if (font && pick != font && cp != ' ' && runCount < 63) break;
-      if (!font) font = pick;
-      i = next;
-    }
-    run_.assign(utf8.substr(runStart, i - runStart));
+  ForEachRun(utf8, fonts.latin, fonts.cjk, [&](TTF_Font* font, std::string_view run) {
+    run_.assign(run);
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, run_.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) continue;  // nothing drawable in this run (e.g. only spaces on some versions)
+    if (!s) return;  // nothing drawable in this run (e.g. only spaces on some versions)
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
-    if (!argb) continue;
+    if (!argb) return;
     const int a = TTF_FontAscent(font);
     runs[runCount++] = {argb, a};
     ascent = std::max(ascent, a);
     descent = std::max(descent, argb->h - a);
     width += argb->w;
-  }
+  });
   out->width = width;
   out->height = ascent + descent;
   out->baseline = ascent;
@@ -189,6 +228,7 @@ bool TextCache::Render(std::string_view utf8, Fonts& fonts, TextLine* out) {
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
+  std::erase_if(layouts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) gl.DeleteTextures(1, &it->second.texture);

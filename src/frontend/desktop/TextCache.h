@@ -40,6 +40,10 @@ class TextCache {
   bool Available() const { return !latinPath_.empty() || !cjkPath_.empty(); }
   // nullptr for an empty line or when there is no font. Valid until the next EndFrame.
   const TextLine* Line(std::string_view utf8, int pixelSize);
+  int Width(std::string_view utf8, int pixelSize);  // pixels, as Line draws it; 0 without a font
+  // The lines `text` is drawn as in a box `maxWidth` pixels wide (0: no limit): its own line breaks
+  // and the wraps that keep each line inside the box. Valid until the next EndFrame.
+  const std::vector<std::string_view>& Layout(std::string_view text, int pixelSize, int maxWidth);
   FontMetrics Metrics(int pixelSize);
   void EndFrame();
   std::size_t Size() const { return lines_.size(); }
@@ -70,6 +74,11 @@ class TextCache {
     }
   };
 
+  struct Wrapped {
+    std::vector<std::string_view> lines;  // views into the map's key
+    std::uint64_t lastUsed = 0;
+  };
+
   Fonts* FontsAt(int size);
   bool Render(std::string_view utf8, Fonts& fonts, TextLine* out);
 
@@ -78,7 +87,9 @@ class TextCache {
   std::string cjkPath_;
   std::map<int, Fonts> fonts_;
   std::unordered_map<Key, TextLine, KeyHash, KeyEqual> lines_;
+  std::unordered_map<std::string, Wrapped> layouts_;  // key: size and width in 8 bytes, then the text
   std::uint64_t frame_ = 1;
+  std::string layoutKey_;              // scratch: the key being looked up
   std::string run_;                    // scratch: one font's run of the line, NUL-terminated for SDL_ttf
   std::vector<unsigned char> pixels_;  // scratch: the composed line's coverage
 };

@@ -78,6 +78,14 @@ void BuildFrame(engine::RenderList& list, int w, int h) {
   for (int i = 0; i < 9; ++i) Text(list, {28, 98, 344, 234}, names[i], 22, Color(0.6f, 1.0f, 0.6f, 1), aligns[i]);
   Text(list, {20, 350, 360, 120}, "Two lines of text:\nİstanbul, çağrı, şoför — ğüöı", 20, Color(1, 1, 0.8f, 1),
        engine::TextAlign::UpperLeft);
+  // A message too long for its box wraps inside it; the Japanese one breaks between characters.
+  const engine::ScreenRect box{W * 0.5f - 300.0f, H - 200.0f, 600.0f, 110.0f};
+  Quad(list, box, Color(0, 0, 0, 0.72f));
+  Text(list, {box.x + 20, box.y + 10, box.width - 40, box.height - 20},
+       "Du hast das zweite Teil des Elektroschockers gefunden. Baue es an der Werkbank zusammen.", 22,
+       Color(1, 1, 1, 1));
+  Text(list, {box.x + 20, box.y - 70, box.width - 40, 60}, "スタンガンの二つ目の部品を見つけた。作業台で組み立てよう。", 26,
+       Color(1, 1, 0.8f, 1));
   // On-screen joystick: a ring base and a knob.
   Quad(list, {60, H - 260, 200, 200}, Color(1, 1, 1, 0.25f), "round");
   Quad(list, {115, H - 205, 90, 90}, Color(1, 1, 1, 0.6f), "round");
