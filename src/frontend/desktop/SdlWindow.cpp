@@ -68,8 +68,10 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::SetVsync(bool on) {
-  if (context_ && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
+  if (context_ && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on && !vsyncRefused_) {
+    vsyncRefused_ = true;  // said once; the game asks again whenever its setting changes
     SDL_Log("window: vsync is not available: %s", SDL_GetError());
+  }
 }
 
 int SdlWindow::PointerForFinger(std::int64_t finger, bool create) {

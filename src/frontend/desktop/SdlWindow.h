@@ -55,6 +55,7 @@ class SdlWindow {
   int width_ = 0, height_ = 0;
   bool quit_ = false;
   bool mouseHeld_ = false;
+  bool vsyncRefused_ = false;
   std::function<void(int, int)> onResize_;
   std::int64_t fingers_[16] = {};  // SDL finger id for pointer 1 + index
   bool fingerUsed_[16] = {};
