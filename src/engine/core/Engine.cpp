@@ -107,8 +107,6 @@ bool Engine::LoadSceneNow(const std::string& name) {
   std::string error;
   std::vector<GameObject*> created;
   // Build into the new scene first: a bad file leaves the running scene alone.
-  Scene* previous = active_.get();
-  (void)previous;
   if (!resources_->BuildScene(name, *scene, created, &error)) {
     log::Line(error);
     for (auto& o : scene->objects()) {
@@ -246,10 +244,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     for (Transform* k : o.transform().children()) collect(k->gameObject());
   };
   collect(*object);
-  for (auto& slot : const_cast<std::vector<std::shared_ptr<GameObject>>&>(from->objects())) {
-    if (slot && std::find(subtree.begin(), subtree.end(), slot.get()) != subtree.end()) {
-      persistent_.Adopt(std::move(slot));
-    }
+  for (GameObject* o : subtree) {
+    if (auto owned = from->Release(o)) persistent_.Adopt(std::move(owned));
   }
   from->Compact();
 }

@@ -40,6 +40,13 @@ void Scene::Adopt(std::shared_ptr<GameObject> object) {
   objects_.push_back(std::move(object));
 }
 
+std::shared_ptr<GameObject> Scene::Release(GameObject* object) {
+  for (auto& slot : objects_) {
+    if (slot.get() == object) return std::move(slot);  // the empty slot goes at the next Compact
+  }
+  return nullptr;
+}
+
 void Scene::Compact() {
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o || o->destroyed(); }),
                  objects_.end());

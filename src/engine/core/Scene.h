@@ -29,6 +29,7 @@ class Scene {
   // Objects in creation order; destroyed slots are null until the end of the frame.
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
   void Adopt(std::shared_ptr<GameObject> object);
+  std::shared_ptr<GameObject> Release(GameObject* object);  // takes it out, keeping the others' order
   void Compact();
 
  private:
