@@ -137,6 +137,15 @@ TEST(RunnerOutput, PickUpSentenceComesAsAMessageInTheDeviceLanguage) {
   EXPECT_EQ(messages[0]["text"], "Damit kann ich den Safe aufbrechen.");
 }
 
+TEST(RunnerOutput, BytesThatAreNotUtf8StillPrintOneJsonObjectALine) {
+  // A scene name logged back, an object name dumped: each line must parse, with the bad bytes replaced.
+  for (const char* script : {"load \xff\xfe\n", "dump objects \xc3 \x80\n"}) {
+    SCOPED_TRACE(script);
+    const Output run = Play(Options("main"), script);
+    EXPECT_NE(run.text.find("\xef\xbf\xbd"), std::string::npos) << run.text;  // U+FFFD
+  }
+}
+
 TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
   const struct {
     const char* script;

@@ -58,7 +58,9 @@ std::string ParseLayer(const Json& j, const std::string& path, SynthLayer* layer
     const std::string where = path + "." + key;
     if (key == "wave") {
       if (!it->is_string() || !ParseWave(it->get<std::string>(), &layer->wave))
-        return where + ": unknown wave " + it->dump() + " (sine, square, saw, noise)";
+        // A list or an object is named, not printed: printing recurses once per level of nesting.
+        return where + ": unknown wave " + (it->is_structured() ? std::string(it->type_name()) : it->dump()) +
+               " (sine, square, saw, noise)";
       hasWave = true;
       continue;
     }

@@ -40,7 +40,7 @@ std::shared_ptr<const json> Resources::LoadJson(const std::string& relativePath,
     try {
       json ignored = json::parse(ss.str(), nullptr, true, true);
       (void)ignored;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large for a double is out_of_range, not parse_error
       why = e.what();
     }
     if (error) *error = file + ": " + why;

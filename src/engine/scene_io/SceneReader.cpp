@@ -11,6 +11,7 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxPrefabDepth = 16;  // a prefab that includes itself stops here with an error
+constexpr int kMaxNesting = 200;     // objects within objects, children and prefabs alike; deeper is a broken file
 }
 
 SceneReader::SceneReader(Resources& resources, Scene& scene, std::string file) : resources_(resources), scene_(scene) {
@@ -70,6 +71,16 @@ GameObject* SceneReader::ReadObject(const json& j, const std::string& path, Tran
     ctx_.Fail(path, "prefabs nested too deep (does a prefab include itself?)");
     return nullptr;
   }
+  // Each level is a few stack frames: a file nested without end must fail here, not overflow the stack.
+  if (nesting_ >= kMaxNesting) {
+    ctx_.Fail(path, "objects nested more than " + std::to_string(kMaxNesting) + " levels deep");
+    return nullptr;
+  }
+  ++nesting_;
+  struct Leave {
+    int& nesting;
+    ~Leave() { --nesting; }
+  } leave{nesting_};
   GameObject* o = nullptr;
   if (auto p = j.find("prefab"); p != j.end()) {
     if (!p->is_string() || !IsSafeResourcePath(p->get<std::string>())) {

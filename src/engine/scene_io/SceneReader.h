@@ -38,6 +38,7 @@ class SceneReader {
   Resources& resources_;
   Scene& scene_;
   LoadContext ctx_;
+  int nesting_ = 0;  // objects being read inside one another right now
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -26,7 +27,32 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
   return !in.bad();
 }
 
+// Our saves are flat; a file nested deeper than this is not one of ours, and printing a value
+// of it back (Read, Commit) would recurse once per level until the stack runs out.
+constexpr int kMaxDepth = 32;
+
+// How deep lists and objects nest in JSON text, brackets inside strings aside.
+int NestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 bool ParseObject(const std::string& text, nlohmann::ordered_json& doc) {
+  if (NestingDepth(text) > kMaxDepth) return false;
   doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
   return doc.is_object();
 }

@@ -67,7 +67,8 @@ struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::Applicati
     j["event"] = kind;
     return j;
   }
-  void Emit(const Json& j) { runner.out_ << j.dump() << '\n'; }
+  // Log lines may quote bytes from a broken file or a script; the output stays valid UTF-8 whatever they are.
+  void Emit(const Json& j) { runner.out_ << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }
 
   void OnSceneLoaded(const engine::Scene& s) override {
     Json j = Event("scene");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -102,6 +103,20 @@ TEST(SoundSynth, BadRecipeNamesTheFileTheClipAndTheFieldAndSparesTheGoodOnes) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     EXPECT_FALSE(synth.Has("broken"));
     EXPECT_TRUE(synth.Has("good"));
+  }
+}
+
+TEST(SoundSynth, WaveNestedWithoutEndIsAnErrorNotAStackOverflow) {
+  for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{R"({"a":)", "}"}}) {
+    std::string wave;
+    for (int i = 0; i < 100000; ++i) wave += open;
+    wave += "1";
+    for (int i = 0; i < 100000; ++i) wave += close;
+    SoundSynth synth;
+    EXPECT_FALSE(synth.LoadText(R"({"thud": {"duration": 0.2, "layers": [{"wave": )" + wave + "}]}}", "sounds.json"));
+    ASSERT_EQ(synth.errors().size(), 1u);
+    EXPECT_NE(synth.errors().front().find("'thud': layers[0].wave: unknown wave"), std::string::npos)
+        << synth.errors().front();
   }
 }
 

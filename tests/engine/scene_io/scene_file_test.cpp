@@ -1,6 +1,11 @@
 // Scene and prefab files: what a malformed or wrong file reports, and prefab placement.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/scene_io/Registry.h"
@@ -8,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -87,6 +93,40 @@ TEST_F(SceneFileTest, FieldsAndReferencesAreRead) {
 TEST_F(SceneFileTest, MissingSceneFileIsAnErrorNotACrash) {
   EXPECT_FALSE(t.Load("no_such_scene"));
   EXPECT_FALSE(t.Load("../../etc/passwd"));
+}
+
+// Objects inside objects, `depth` levels down, the innermost named "deepest".
+std::string Nested(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += R"({"children":[)";
+    close += "]}";
+  }
+  return open + R"({"name":"deepest"})" + close;
+}
+
+TEST_F(SceneFileTest, ObjectsNestedWithoutEndAreAnErrorNotAStackOverflow) {
+  for (int depth : {201, 100000}) {
+    const std::string error = ErrorOf(Nested(depth));
+    EXPECT_EQ(error.rfind("bad.json: /children/0/children/0/", 0), 0u) << error.substr(0, 200);
+    EXPECT_NE(error.find("nested more than 200 levels deep"), std::string::npos) << error.substr(0, 200);
+  }
+  EXPECT_NE(t.Build(Nested(199)), nullptr);
+  EXPECT_NE(t.Find("deepest"), nullptr);
+}
+
+TEST_F(SceneFileTest, NumbersTooLargeForADoubleInAFileNameTheFile) {
+  const fs::path dir = fs::temp_directory_path() / ("tarnwick-bad-numbers-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "scenes");
+  Resources resources(dir.string());
+  for (const char* text : {R"({"objects":[{"position":[1e999,0,0]}]})", R"({"objects":[{"scale":[-1e999,1,1]}]})"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir / "scenes/huge.json", std::ios::trunc) << text;
+    std::string error;
+    EXPECT_EQ(resources.LoadJson("scenes/huge.json", &error), nullptr);
+    EXPECT_EQ(error.rfind((dir / "scenes/huge.json").string() + ": ", 0), 0u) << error;
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(SceneFileTest, ParentingKeepsOrDropsWorldPlacement) {

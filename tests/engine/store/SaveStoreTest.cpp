@@ -148,6 +148,31 @@ TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTheSaveSucceeds) {
   EXPECT_EQ(text, "2");
 }
 
+TEST_F(SaveStoreTest, FileNestedWithoutEndIsUnreadableNotAStackOverflow) {
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string s = R"({"Sensitivity":0.4,"Level":)";
+    for (int i = 0; i < depth; ++i) s += open;
+    s += "1";
+    for (int i = 0; i < depth; ++i) s += close;
+    return s + "}";
+  };
+  for (const std::string& text : {nested(100000, "[", "]"), nested(100000, R"({"a":)", "}"), nested(40, "[", "]")}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    fs::remove_all(folder_);
+    Spit(File(), text);
+    SaveStore store(folder_);
+    EXPECT_FALSE(store.OpenRead("save.txt"));
+    ASSERT_TRUE(SaveProgress(store, 0.4f, 1));
+    EXPECT_EQ(Slurp(folder_ / "save.txt.json.corrupt1"), text);
+  }
+  // A value nested a little, as a hand-edited file might hold, still reads back.
+  SaveStore store(folder_);
+  Spit(File(), R"({"Level":1,"extra":[[1,{"b":"]"}]]})");
+  std::string text;
+  ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("extra", text));
+  EXPECT_EQ(text, R"([[1,{"b":"]"}]])");
+}
+
 TEST_F(SaveStoreTest, StaleTempFileFromACrashLeavesTheOldFileReadable) {
   SaveStore store(folder_);
   ASSERT_TRUE(SaveProgress(store, 0.4f, 2));
