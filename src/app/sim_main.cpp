@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (options.dt <= 0.0f || options.dt > 1.0f) {
+  if (!(options.dt > 0.0f && options.dt <= 1.0f)) {  // "nan" parses as a float too
     std::fprintf(stderr, "tarnwick-sim: --dt must be in (0, 1]\n");
     return 2;
   }
@@ -97,7 +97,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   } else if (seconds > 0.0f) {
-    runner.RunSeconds(seconds);
+    if (!runner.RunSeconds(seconds)) {
+      std::fprintf(stderr, "tarnwick-sim: --seconds is too long to count in frames\n");
+      return 2;
+    }
   } else {
     runner.RunFrames(1);  // the scene's components start on its first frame; without it nothing would
   }

@@ -156,6 +156,9 @@ TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
       {"press NoSuchThing\n", {"line 1", "\"NoSuchThing\""}},
       {"set NoField 1\n", {"line 1", "NoField"}},
       {"set GameMode hard\n", {"line 1", "GameMode"}},
+      {"wait 1\nwait nan\n", {"line 2", "wait: expected seconds"}},
+      {"wait -inf\n", {"line 1", "wait: expected seconds"}},
+      {"wait 1e30\n", {"line 1", "wait: expected seconds"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -189,9 +189,12 @@ void Runner::RunFrames(int frames) {
   for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) impl_->engine.RunFrame(options_.dt);
 }
 
-void Runner::RunSeconds(float seconds) {
-  const int frames = static_cast<int>(seconds / options_.dt + 0.5f);
-  RunFrames(frames);
+bool Runner::RunSeconds(float seconds) {
+  const float frames = seconds / options_.dt + 0.5f;
+  // NaN, an infinity or more frames than an int counts is no wait a script means, and the cast would be undefined.
+  if (!(std::fabs(frames) < 2147483647.0f)) return false;
+  RunFrames(static_cast<int>(frames));
+  return true;
 }
 
 engine::GameObject* Runner::Find(const std::string& name) {
@@ -391,8 +394,7 @@ bool Runner::RunLine(const std::string& raw) {
   float f = 0.0f;
   int n = 0;
   if (cmd == "wait") {
-    if (!need(1) || !ToFloat(args[1], f)) return Fail("wait: expected seconds");
-    RunSeconds(f);
+    if (!need(1) || !ToFloat(args[1], f) || !RunSeconds(f)) return Fail("wait: expected seconds");
   } else if (cmd == "frames") {
     if (!need(1) || !ToInt(args[1], n)) return Fail("frames: expected a count");
     RunFrames(n);

@@ -40,7 +40,7 @@ class Runner {
   bool RunLine(const std::string& line);
   // Runs a whole script; stops at the first error and reports its line number.
   bool RunScript(const std::string& script);
-  void RunSeconds(float seconds);
+  bool RunSeconds(float seconds);  // false, running nothing, when the frames would not fit in an int (or NaN)
   void RunFrames(int frames);
 
   const std::string& error() const { return error_; }
