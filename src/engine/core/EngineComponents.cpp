@@ -9,7 +9,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene_io/Registry.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,8 @@ namespace engine {
 void RegisterEngineComponents(Registry& r) {
   r.Register<Camera>("Camera");
   r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<Light>("Light");
+  r.Register<RenderSettings>("RenderSettings");
   r.Register<TextMesh>("TextMesh");
   r.Register<AudioSource>("AudioSource");
   r.Register<Canvas>("Canvas");

@@ -11,12 +11,34 @@ namespace engine {
 
 enum class Primitive : std::uint8_t { Box, Sphere, Capsule, Cylinder, Plane };
 
+enum class Pattern : std::uint8_t { None, Wood, Plaster, Tiles, Brick, Metal, Grass, Water };
+
 enum class TextAlign : std::uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 struct MeshDraw {
   Primitive primitive;
   Mat4 world;   // unit primitive (1 m box / 1 m diameter sphere, capsule 2 m tall, plane 10 m square) to world
   Color color;
+  Pattern pattern = Pattern::None;
+  float patternScale = 1.0f;  // repeats per metre
+  float emission = 0.0f;      // 0 lit .. 1 unlit at its colour
+};
+
+struct LightDraw {
+  Vec3 position;
+  Color color;    // already multiplied by the light's intensity
+  float range;    // metres
+};
+
+// Ambient, sun and fog of the scene being drawn.
+struct SceneLook {
+  Color ambientSky{0.35f, 0.38f, 0.45f, 1.0f};
+  Color ambientGround{0.18f, 0.16f, 0.14f, 1.0f};
+  Vec3 sunDirection{-0.4f, -1.0f, 0.3f};  // travel direction, not normalised
+  Color sunColor{0.72f, 0.7f, 0.64f, 1.0f};  // already multiplied by the intensity
+  Color fogColor{0.05f, 0.06f, 0.08f, 1.0f};
+  float fogStart = 1000.0f;  // metres
+  float fogEnd = 2000.0f;    // metres
 };
 
 struct WorldTextDraw {
@@ -67,13 +89,17 @@ struct RenderList {
   int screenHeight = 0;
   bool hasCamera = false;  // false: clear to black, draw only the UI
   CameraView camera{};     // the enabled camera with the highest depth
+  SceneLook look{};
   std::vector<MeshDraw> meshes;
+  std::vector<LightDraw> lights;  // every enabled light with intensity above zero
   std::vector<WorldTextDraw> worldTexts;
   std::vector<UiItem> ui;  // back to front
 
   void Clear() {
     hasCamera = false;
+    look = SceneLook{};
     meshes.clear();
+    lights.clear();
     worldTexts.clear();
     ui.clear();
   }
