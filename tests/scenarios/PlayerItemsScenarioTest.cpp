@@ -35,47 +35,51 @@ class PlayerItemsScenarioTest : public ::testing::Test {
 };
 
 TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
-  Run("walkto gm_crowbar");
-  Run("aim gm_crowbar");
-  Run("tap gm_crowbar");
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Crowbar");
-  EXPECT_FALSE(Any("gm_crowbar")->activeSelf());
+  Run("walkto gm_molotok");
+  Run("aim gm_molotok");
+  Run("tap gm_molotok");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Molotok");
+  EXPECT_FALSE(Any("gm_molotok")->activeSelf());
   Run("frames 2");
-  EXPECT_TRUE(Any("FPS_crowbar")->activeInHierarchy());
+  EXPECT_TRUE(Any("FPS_molotok")->activeInHierarchy());
   EXPECT_TRUE(Any("IcoDropDown")->activeInHierarchy());
   EXPECT_EQ(Thuds(), 0);
 
-  Run("walkto gm_Saw");
-  Run("aim gm_Saw");
-  Run("tap gm_Saw");  // the crowbar goes down where the player stands
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
-  EXPECT_TRUE(Any("gm_crowbar")->activeSelf());
+  Run("walkto gm_axe");
+  Run("aim gm_axe");
+  Run("tap gm_axe");  // the hammer goes down where the player stands
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Axe");
+  EXPECT_TRUE(Any("gm_molotok")->activeSelf());
   Run("frames 2");
   EXPECT_EQ(Thuds(), 1);
-  EXPECT_TRUE(Any("FPS_saw")->activeInHierarchy());
-  EXPECT_FALSE(Any("FPS_crowbar")->activeInHierarchy());
+  EXPECT_TRUE(Any("FPS_axe")->activeInHierarchy());
+  EXPECT_FALSE(Any("FPS_molotok")->activeInHierarchy());
 
+  // A step back from the kitchen table, so the axe goes down on open floor and not under it.
+  Run("joystick 0 -1");
+  Run("wait 0.6");
+  Run("joystick 0 0");
   Run("click IcoDropDown");
   EXPECT_EQ(VariblesGlobal::SelectObject, "");
-  EXPECT_TRUE(Any("gm_Saw")->activeSelf());
-  ExpectNear(At("gm_Saw"), At("FPSimpulse") + engine::Vec3(0, 0, -0.3f));
+  EXPECT_TRUE(Any("gm_axe")->activeSelf());
+  ExpectNear(At("gm_axe"), At("FPSimpulse") + engine::Vec3(0.6f, 0, 0));
   Run("frames 2");
   EXPECT_EQ(Thuds(), 3) << "the button's and the hand's";
   EXPECT_FALSE(Any("FPSHand2")->activeInHierarchy());
 
   // What was put down can be taken again.
-  Run("aim gm_Saw");
-  Run("tap gm_Saw");
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
+  Run("aim gm_axe");
+  Run("tap gm_axe");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Axe");
 }
 
 }  // namespace
 
 // Walking, looking, taking and dropping give the same output, byte for byte, however often they are played.
 TEST(PlayerItemsDeterminismTest, TheSameScriptPlaysTheSameWayTwice) {
-  const std::string script = R"(walkto gm_crowbar
-aim gm_crowbar
-tap gm_crowbar
+  const std::string script = R"(walkto gm_molotok
+aim gm_molotok
+tap gm_molotok
 joystick 0.4 1
 wait 1.5
 joystick 0 0
@@ -85,13 +89,13 @@ aim BankaEnergy1
 tap BankaEnergy1
 frames 2
 click IcoBankaEnergy
-walkto gm_Saw
-aim gm_Saw
-tap gm_Saw
+walkto gm_axe
+aim gm_axe
+tap gm_axe
 frames 2
 click IcoDropDown
 wait 1
-dump objects FPSController FirstPersonCharacter gm_crowbar gm_Saw
+dump objects FPSController FirstPersonCharacter gm_molotok gm_axe
 )";
   auto play = [&] {
     std::ostringstream out;
@@ -104,6 +108,6 @@ dump objects FPSController FirstPersonCharacter gm_crowbar gm_Saw
     return out.str();
   };
   const std::string first = play();
-  EXPECT_NE(first.find("\"gm_Saw\":{\"active\":true"), std::string::npos) << first;
+  EXPECT_NE(first.find("\"gm_axe\":{\"active\":true"), std::string::npos) << first;
   EXPECT_EQ(play(), first);
 }

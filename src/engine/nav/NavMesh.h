@@ -20,7 +20,9 @@ struct NavBuildInput {
 void AddBox(NavBuildInput& input, const Mat4& world, bool walkable);
 
 struct NavSettings {
-  float cellSize = 0.15f;      // metres, horizontal voxel size
+  // metres, horizontal voxel size. Fine enough that a 0.9-1 m doorway keeps a lane once the walls are
+  // grown by the agent's radius (rounded up to whole cells): at 0.15 a 1 m door closes.
+  float cellSize = 0.1f;
   float cellHeight = 0.1f;     // metres, vertical voxel size
   float agentHeight = 1.8f;    // metres of head room an agent needs
   float agentRadius = 0.35f;   // metres kept clear of walls and solids
