@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/TestHttpServer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/headless/Runner.h"
 #include "game/state/VariblesGlobal.h"
@@ -199,6 +200,47 @@ TEST(MenuFlowScenario, SecondChapterPressWithinTheSecondLoadsTheSecondChapter) {
   const double pressed = TimeOf(log, first), loaded = TimeOf(log, log.find("\"name\":\"game3\""));
   EXPECT_GT(loaded - pressed, 0.99);
   EXPECT_LT(loaded - pressed, 1.1);
+}
+
+headless::RunnerOptions ChapterScreen(const TestHttpServer& online) {
+  headless::RunnerOptions o = MenuOptions(online);
+  o.scene = "chapters";
+  return o;
+}
+
+TEST(MenuFlowScenario, ContinueLoadsChapterOneBehindTheProgressBar) {
+  TestHttpServer online(TestHttpServer::Mode::Reply, 204);
+  std::ostringstream out;
+  headless::Runner runner(ChapterScreen(online), out);
+  ASSERT_TRUE(runner.Start()) << runner.error();
+  ASSERT_TRUE(runner.RunScript("frames 1\nclick LoadScene\n")) << runner.error();
+  ASSERT_TRUE(Shown(runner, "PanelLoad2"));
+  const engine::Slider& bar = *runner.Find("progressSlider")->GetComponent<engine::Slider>();
+  const float early = bar.value;
+  ASSERT_TRUE(runner.RunScript("wait 0.5\n")) << runner.error();
+  EXPECT_NEAR(bar.value - early, 0.5f, 0.02f);  // one width a second, whatever the engine's progress says
+  // The loader's panel is the whole screen: the chapters under it take no press meanwhile.
+  ASSERT_TRUE(runner.RunScript("click Chapter2\n")) << runner.error();
+  ASSERT_TRUE(runner.RunScript("wait 0.5\n")) << runner.error();
+  EXPECT_EQ(runner.engine().activeScene().name(), "game");
+  const std::string log = out.str();
+  EXPECT_EQ(log.find("\"name\":\"PanelLoad\""), std::string::npos);
+  EXPECT_EQ(log.find("\"name\":\"game2\""), std::string::npos);
+}
+
+TEST(MenuFlowScenario, PlayNowOnTheLoaderGoesStraightIntoChapterOne) {
+  TestHttpServer online(TestHttpServer::Mode::Reply, 204);
+  std::ostringstream out;
+  headless::Runner runner(ChapterScreen(online), out);
+  ASSERT_TRUE(runner.Start()) << runner.error();
+  ASSERT_TRUE(runner.RunScript("frames 1\nclick LoadScene\nwait 0.2\nclick btnContinue\n")) << runner.error();
+  EXPECT_EQ(runner.engine().activeScene().name(), "game");
+  const std::string log = out.str();
+  const size_t game = log.find("\"event\":\"scene\",\"name\":\"game\"");
+  ASSERT_NE(game, std::string::npos);
+  EXPECT_LT(TimeOf(log, game), 0.4);  // the bar had not got near 0.9
+  ASSERT_TRUE(runner.RunScript("wait 1\n")) << runner.error();
+  EXPECT_EQ(out.str().find("\"event\":\"scene\"", game + 1), std::string::npos) << "loaded twice";
 }
 
 }  // namespace
