@@ -63,7 +63,7 @@ bool Within(const engine::GameObject& o, const engine::GameObject& ancestor) {
   return false;
 }
 
-// The shown buttons outside `notice` that a press at their centre reaches.
+// The shown buttons outside `notice` that a press reaches at their centre and at each corner.
 std::vector<std::string> ReachableButtons(headless::Runner& runner, const engine::GameObject& notice) {
   std::vector<std::string> reached;
   engine::UiSystem& ui = runner.engine().ui();
@@ -72,8 +72,14 @@ std::vector<std::string> ReachableButtons(headless::Runner& runner, const engine
     if (Within(*o, notice)) continue;
     engine::ScreenRect r;
     if (!ui.ScreenRectOf(*o, r)) continue;
-    engine::GameObject* hit = ui.HitTest({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    if (hit && Within(*hit, *o)) reached.push_back(o->name);
+    const float x0 = r.x + 1.0f, x1 = r.x + r.width - 1.0f, y0 = r.y + 1.0f, y1 = r.y + r.height - 1.0f;
+    bool everywhere = true;
+    for (engine::Vec2 at : {engine::Vec2((x0 + x1) * 0.5f, (y0 + y1) * 0.5f), engine::Vec2(x0, y0), engine::Vec2(x1, y0),
+                            engine::Vec2(x0, y1), engine::Vec2(x1, y1)}) {
+      engine::GameObject* hit = ui.HitTest(at);
+      everywhere = everywhere && hit && Within(*hit, *o);
+    }
+    if (everywhere) reached.push_back(o->name);
   }
   return reached;
 }
