@@ -58,7 +58,9 @@ TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
   Run("click IcoDropDown");
   EXPECT_EQ(VariblesGlobal::SelectObject, "");
   EXPECT_TRUE(Any("gm_Saw")->activeSelf());
-  ExpectNear(At("gm_Saw"), At("FPSimpulse") + engine::Vec3(0, 0, -0.3f));
+  // Where the drop point and the saw's offset say across the ground, lying on the floor (half its 1 cm).
+  const engine::Vec3 wanted = At("FPSimpulse") + engine::Vec3(0, 0, -0.3f);
+  ExpectNear(At("gm_Saw"), {wanted.x, 0.005f, wanted.z});
   Run("frames 2");
   EXPECT_EQ(Thuds(), 3) << "the button's and the hand's";
   EXPECT_FALSE(Any("FPSHand2")->activeInHierarchy());

@@ -81,7 +81,8 @@ CollisionFlags PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement, float d
     if (length < kMinMove) break;
     const Vec3 direction = remaining / length;
     // A skin further than the move, so a surface resting against the capsule still counts as touched.
-    const std::optional<SweepHit> hit = impl_->Sweep(capsule, position, direction, length + kSkin, id);
+    const std::optional<SweepHit> hit =
+        impl_->Sweep(capsule, position, direction, length + kSkin, id, QueryHits::Blocking);
     if (!hit) {
       position += remaining;
       break;
