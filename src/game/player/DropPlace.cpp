@@ -1,6 +1,7 @@
 #include "game/player/DropPlace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kLineRadius = 0.05f;   // metres; a thick line cannot slip through the crack between two walls
 constexpr float kMaxClearance = 0.5f;  // metres kept from what stops the line, at most, however long the item
 constexpr float kFallReach = 20.0f;    // metres searched below for something to rest on
+constexpr float kMinFacing = 0.2f;     // a line grazing a surface backs off at most five times the clearance
 
 }  // namespace
 
@@ -32,7 +34,11 @@ engine::Vec3 SafeDropPlace(const engine::GameObject& player, engine::Vec3 wanted
   engine::RaycastHit hit;
   if (length > 1e-4f &&
       engine::Physics::SphereCast(from, kLineRadius, line / length, length, hit, cc, engine::QueryHits::Blocking)) {
-    place = from + (line / length) * std::max(0.0f, hit.distance - (clearance - kLineRadius));
+    // Back far enough that the item keeps its clearance from the surface hit, measured square to it; never
+    // behind the player.
+    const engine::Vec3 direction = line / length;
+    const float facing = std::max(std::abs(glm::dot(direction, hit.normal)), kMinFacing);
+    place = from + direction * std::max(0.0f, hit.distance - (clearance - kLineRadius) / facing);
   }
   // The swept sphere kept the place clear of every solid, so the ray down starts in the open.
   if (engine::Physics::Raycast(place, -engine::kUp, kFallReach, hit, cc, engine::QueryHits::Blocking)) {
