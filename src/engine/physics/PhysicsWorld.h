@@ -53,7 +53,8 @@ class PhysicsWorld {
                                    BodyId ignore = kNoBody, QueryHits hits = QueryHits::All) const;
 
   // Characters: an upright capsule moved by displacement, its position the capsule's centre. Solid to bodies, rays
-  // and sweeps, and it sets off triggers; it passes through walk-through bodies. Remove, enable and teleport it with the body calls above.
+  // and sweeps, and it sets off triggers; it passes through walk-through bodies. Remove, enable and teleport it
+  // with the body calls above.
   BodyId AddCharacter(float radius, float height, Vec3 position, void* user);
   // Collide-and-slide. Dynamic bodies hit get an impulse of 0.1 x displacement / dt at the hit point, unless the
   // previous move touched only the ground. No gravity is applied here: the caller adds it to the displacement.

@@ -141,7 +141,8 @@ TEST_F(CharacterControllerComponentTest, WalksThroughWalkThroughCollidersThatQue
   GameObject* key = t.Build(R"({"name":"key","position":[0,0.1,2],
     "components":[{"type":"BoxCollider","size":[0.2,0.2,0.2],"walkThrough":true},{"type":"Bumps"}]})");
   GameObject* can = t.Build(R"({"name":"can","position":[0,0.1,4],
-    "components":[{"type":"BoxCollider","size":[0.2,0.2,0.2],"walkThrough":true},{"type":"Rigidbody"},{"type":"Bumps"}]})");
+    "components":[{"type":"BoxCollider","size":[0.2,0.2,0.2],"walkThrough":true},{"type":"Rigidbody"},
+                  {"type":"Bumps"}]})");
   t.Seconds(0.5f);
   walker->velocity = {0, 0, 3};
   t.Seconds(2.0f);

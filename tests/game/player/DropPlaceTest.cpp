@@ -1,6 +1,7 @@
 // Items put down against walls and tables: they must end up in front of what the player faces, lying on
 // the floor, where a press from the camera still reaches them.
 #include <string>
+#include <utility>
 
 #include "TestEngine.h"
 #include "engine/physics/CharacterController.h"
@@ -53,8 +54,8 @@ class DropPlaceTest : public ::testing::Test {
   bool Reachable(engine::GameObject* copy, engine::Vec3 middle) {
     const engine::Vec3 eye = Any("CameraFPS")->transform().position();
     engine::RaycastHit hit;
-    return engine::Physics::Raycast(eye, middle - eye, 10.0f, hit, player_->GetComponent<engine::CharacterController>()) &&
-           hit.gameObject() == copy;
+    const auto* cc = player_->GetComponent<engine::CharacterController>();
+    return engine::Physics::Raycast(eye, middle - eye, 10.0f, hit, cc) && hit.gameObject() == copy;
   }
 
   testing_support::TestEngine t_;
@@ -95,7 +96,9 @@ TEST_F(DropPlaceTest, ItemsPutDownAgainstWallsAndTablesLieInFrontOfThemOnTheFloo
 
 TEST_F(DropPlaceTest, InTheOpenTheOffsetsHoldAndEachItemRestsOnItsLowestPoint) {
   // Keys hovered, the wheel sank into the floor and the board floated before.
-  for (const auto& [item, copy] : {std::pair{"KeyGreen", "gm_KeyGreen"}, {"wheel1", "gm_wheel1"}, {"Wood", "gm_wood"}}) {
+  const std::pair<const char*, const char*> items[] = {{"KeyGreen", "gm_KeyGreen"}, {"wheel1", "gm_wheel1"},
+                                                       {"Wood", "gm_wood"}};
+  for (const auto& [item, copy] : items) {
     SCOPED_TRACE(item);
     PlacePlayer({0, 0.905f, 0});
     const engine::Vec3 drop = Any("FPSimpulse")->transform().position();
