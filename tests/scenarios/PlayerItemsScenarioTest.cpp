@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "frontend/headless/Runner.h"
 #include "game/state/VariblesGlobal.h"
 
@@ -58,7 +60,9 @@ TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
   Run("click IcoDropDown");
   EXPECT_EQ(VariblesGlobal::SelectObject, "");
   EXPECT_TRUE(Any("gm_Saw")->activeSelf());
-  ExpectNear(At("gm_Saw"), At("FPSimpulse") + engine::Vec3(0, 0, -0.3f));
+  // Where the drop point and the saw's offset say across the ground, lying on the floor (half its 1 cm).
+  const engine::Vec3 wanted = At("FPSimpulse") + engine::Vec3(0, 0, -0.3f);
+  ExpectNear(At("gm_Saw"), {wanted.x, 0.005f, wanted.z});
   Run("frames 2");
   EXPECT_EQ(Thuds(), 3) << "the button's and the hand's";
   EXPECT_FALSE(Any("FPSHand2")->activeInHierarchy());
@@ -67,6 +71,79 @@ TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
   Run("aim gm_Saw");
   Run("tap gm_Saw");
   EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
+}
+
+TEST_F(PlayerItemsScenarioTest, ItemsPutDownAgainstAWallOrATableCanBeTakenAgain) {
+  struct Case {
+    const char* what;
+    const char* copy;
+    const char* item;
+    const char* start;  // teleport arguments for the player
+    const char* face;   // what the player turns to
+    const char* stick;  // the walk that presses the player against the wall or the table
+    float limitZ;       // the face of the wall or table, which the item must stay on this side of
+    bool north;         // the solid lies to the north (+z) of the player
+  };
+  const Case cases[] = {
+      {"the map at the north wall", "gm_map", "map", "0 0.95 8.5", "WallNorth", "0 1", 9.9f, true},
+      {"a key at the third table", "gm_KeyGreen", "KeyGreen", "5 0.95 -5.2", "Table3", "0 1", -6.6f, false},
+      {"the board with the south wall behind", "gm_wood", "Wood", "0 0.95 -8.5", "WallNorth", "0 -1", -9.9f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string copy = c.copy;
+    Run("walkto " + copy);
+    Run("aim " + copy);
+    Run("tap " + copy);
+    Run("frames 2");
+    ASSERT_EQ(VariblesGlobal::SelectObject, c.item);
+    Run(std::string("teleport FPSController ") + c.start);
+    Run(std::string("aim ") + c.face);
+    Run(std::string("joystick ") + c.stick);
+    Run("wait 1.5");
+    Run("joystick 0 0");
+    Run("click IcoDropDown");
+    Run("frames 2");
+    ASSERT_TRUE(Any(c.copy)->activeSelf());
+    const engine::Vec3 p = At(c.copy);
+    if (c.north) EXPECT_LT(p.z, c.limitZ);
+    else EXPECT_GT(p.z, c.limitZ);
+    engine::Vec3 low, high;
+    ASSERT_TRUE(engine::MeshBounds(*Any(c.copy), low, high));
+    EXPECT_NEAR(low.y, 0.0f, 3e-3f) << "lying on the floor";
+    Run("aim " + copy);
+    Run("tap " + copy);
+    EXPECT_EQ(VariblesGlobal::SelectObject, c.item);
+    Run("frames 2");
+    Run("click IcoDropDown");  // empty hands for the next case
+    Run("frames 2");
+  }
+}
+
+TEST_F(PlayerItemsScenarioTest, DroppedKeysAndWheelsOnTheFloorDoNotStopThePlayer) {
+  Run("walkto gm_KeyDark");
+  Run("aim gm_KeyDark");
+  Run("tap gm_KeyDark");
+  Run("frames 2");
+  // Put down straight ahead, then walked over.
+  Run("teleport FPSController 0 0.95 -2.5");
+  Run("aim gm_knife");
+  Run("click IcoDropDown");
+  Run("frames 2");
+  const engine::Vec3 key = At("gm_KeyDark");
+  EXPECT_GT(key.z, -2.5f);
+  Run("joystick 0 1");
+  Run("wait 1");
+  Run("joystick 0 0");
+  EXPECT_GT(At("FPSController").z, key.z + 1.0f);
+  EXPECT_NEAR(At("FPSController").y, 0.9f, 0.05f) << "not climbing over it either";
+  // The autopilot goes straight across a key and a wheel lying on its way.
+  Run("teleport FPSController 0 0.95 -2.5");
+  Run("teleport gm_wheel1 0 0.3 0.5");
+  Run("teleport gm_KeyDark 0 0.01 -1.2");
+  const float start = engine::Time::time();
+  Run("walkto gm_knife 1");
+  EXPECT_LT(engine::Time::time() - start, 3.0f);
 }
 
 }  // namespace
