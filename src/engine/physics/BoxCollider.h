@@ -24,6 +24,7 @@ class BoxCollider : public Collider {
     c.Field("center", static_cast<Vec3 BoxCollider::*>(&BoxCollider::center))
         .Field("size", &BoxCollider::size)
         .Field("isTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::isTrigger))
+        .Field("walkThrough", static_cast<bool BoxCollider::*>(&BoxCollider::walkThrough))
         .Enum("nav", &BoxCollider::nav,
               {{"none", NavMark::None}, {"walkable", NavMark::Walkable}, {"obstacle", NavMark::Obstacle}});
   }

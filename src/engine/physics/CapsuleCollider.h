@@ -23,7 +23,8 @@ class CapsuleCollider : public Collider {
     c.Field("center", static_cast<Vec3 CapsuleCollider::*>(&CapsuleCollider::center))
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
-        .Field("isTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::isTrigger));
+        .Field("isTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::isTrigger))
+        .Field("walkThrough", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::walkThrough));
   }
 };
 

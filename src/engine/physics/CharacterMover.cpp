@@ -27,6 +27,13 @@ void Classify(Vec3 normal, CollisionFlags& flags) {
 Vec3 Slide(Vec3 remaining, Vec3 normal, Vec3 previousNormal, bool hadPrevious) {
   // Ground carries the downward part, so gravity and stick-to-ground do not creep the character down slopes.
   if (normal.y >= kGroundNormalY && remaining.y < 0.0f) remaining.y = 0.0f;
+  // A side is a wall however it leans (an edge under the capsule's round bottom leans a lot): sliding off it
+  // must not turn the downward pull into a shove backwards, nor a walk into a climb, or the capsule rocks to
+  // and fro against a kerb every step.
+  if (normal.y > kCeilingNormalY && normal.y < kGroundNormalY) {
+    const Vec3 flat(normal.x, 0.0f, normal.z);
+    if (glm::dot(flat, flat) > 1e-8f) normal = glm::normalize(flat);
+  }
   remaining -= normal * std::min(glm::dot(remaining, normal), 0.0f);
   if (hadPrevious && glm::dot(remaining, previousNormal) < 0.0f) {
     // Sliding off one plane back into the last: follow the crease between them, as in a corner.
@@ -81,7 +88,8 @@ CollisionFlags PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement, float d
     if (length < kMinMove) break;
     const Vec3 direction = remaining / length;
     // A skin further than the move, so a surface resting against the capsule still counts as touched.
-    const std::optional<SweepHit> hit = impl_->Sweep(capsule, position, direction, length + kSkin, id);
+    const std::optional<SweepHit> hit =
+        impl_->Sweep(capsule, position, direction, length + kSkin, id, QueryHits::Blocking);
     if (!hit) {
       position += remaining;
       break;

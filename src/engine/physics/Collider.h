@@ -13,6 +13,7 @@ class Collider : public Component {
  public:
   Vec3 center{0.0f};      // metres, the shape's offset from the object's origin (scaled with it)
   bool isTrigger = false; // reports overlaps, blocks nothing, invisible to queries and presses
+  bool walkThrough = false; // character capsules pass through it (things on the floor); rays and presses still hit it
 
   Rigidbody* attachedRigidbody() const;  // the Rigidbody on this object, if any
   BodyId bodyId() const { return body_; } // kNoBody while not in the world
@@ -30,6 +31,7 @@ class Collider : public Component {
   // What the body was built from and where it was last put, to spot changes made by the game.
   ShapeDesc builtShape_;
   bool builtTrigger_ = false;
+  bool builtWalkThrough_ = false;
   Vec3 builtScale_{1.0f};
   Motion builtMotion_ = Motion::Static;
   float builtMass_ = 1.0f;

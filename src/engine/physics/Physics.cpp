@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRuntime.h"
 
@@ -20,23 +21,46 @@ bool Fill(PhysicsRuntime& physics, const std::optional<RayHit>& found, RaycastHi
 
 BodyId IdOf(const Collider* c) { return c ? c->bodyId() : kNoBody; }
 
+// A query that ignores a character sees past its riders too (a head collider), as the character's own moves do.
+class RidersOff {
+ public:
+  RidersOff(PhysicsRuntime& physics, const Collider* ignore)
+      : physics_(physics), cc_(dynamic_cast<const CharacterController*>(ignore)) {
+    if (cc_ && cc_->bodyId() != kNoBody) physics_.SetRidersEnabled(*cc_, false);
+    else cc_ = nullptr;
+  }
+  ~RidersOff() {
+    if (cc_) physics_.SetRidersEnabled(*cc_, true);
+  }
+  RidersOff(const RidersOff&) = delete;
+  RidersOff& operator=(const RidersOff&) = delete;
+
+ private:
+  PhysicsRuntime& physics_;
+  const CharacterController* cc_;
+};
+
 }  // namespace
 
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, const Collider* ignore) {
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, const Collider* ignore,
+                      QueryHits hits) {
   PhysicsRuntime* physics = PhysicsRuntime::Get("Raycast");
   if (!physics) return false;
   physics->SyncIfStale();
-  return Fill(*physics, physics->world().Raycast(origin, direction, maxDistance, IdOf(ignore)), hit);
+  RidersOff off(*physics, ignore);
+  return Fill(*physics, physics->world().Raycast(origin, direction, maxDistance, IdOf(ignore), hits), hit);
 }
 
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,
-                         const Collider* ignore) {
+                         const Collider* ignore, QueryHits hits) {
   PhysicsRuntime* physics = PhysicsRuntime::Get("SphereCast");
   if (!physics) return false;
   physics->SyncIfStale();
-  return Fill(*physics, physics->world().SphereCast(origin, radius, direction, maxDistance, IdOf(ignore)), hit);
+  RidersOff off(*physics, ignore);
+  return Fill(*physics,
+              physics->world().SphereCast(origin, radius, direction, maxDistance, IdOf(ignore), hits), hit);
 }
 
 Vec3 Physics::gravity() {

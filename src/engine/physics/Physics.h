@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -22,14 +23,15 @@ class Physics {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  // First solid collider along the ray. `ignore` (e.g. the caster's own collider) is never hit. A ray starting
-  // inside a collider does not hit that collider.
+  // First solid collider along the ray. `ignore` (e.g. the caster's own collider) is never hit; a character
+  // controller given there takes the colliders riding on it (its object's and children's) along. A ray starting
+  // inside a collider does not hit that collider. QueryHits::Blocking sees only what stops characters.
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                      const Collider* ignore = nullptr);
+                      const Collider* ignore = nullptr, QueryHits hits = QueryHits::All);
   // A sphere of `radius` metres swept along the direction; one that starts overlapping a collider hits it at
   // distance 0 when moving into it.
   static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,
-                         const Collider* ignore = nullptr);
+                         const Collider* ignore = nullptr, QueryHits hits = QueryHits::All);
   static Vec3 gravity();  // m/s^2
   static void SetGravity(Vec3 gravity);
 };

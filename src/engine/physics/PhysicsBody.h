@@ -13,6 +13,7 @@ struct PhysicsBody {
   Motion motion = Motion::Static;
   bool trigger = false;
   bool character = false;
+  bool walkThrough = false;  // characters pass through it
   bool enabled = true;  // false: removed from the Bullet world, kept here
   float mass = 1.0f;    // kg, kept while not dynamic
   void* user = nullptr;

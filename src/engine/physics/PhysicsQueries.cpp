@@ -8,21 +8,22 @@
 namespace engine {
 namespace {
 
-bool Queryable(const btBroadphaseProxy* proxy, BodyId ignore) {
+bool Queryable(const btBroadphaseProxy* proxy, BodyId ignore, QueryHits hits) {
   const PhysicsBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  return body && !body->trigger && body->id != ignore;
+  return body && !body->trigger && body->id != ignore && !(hits == QueryHits::Blocking && body->walkThrough);
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, BodyId ignore)
-      : ClosestRayResultCallback(from, to), ignore(ignore) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, ignore); }
+  RayCallback(const btVector3& from, const btVector3& to, BodyId ignore, QueryHits hits)
+      : ClosestRayResultCallback(from, to), ignore(ignore), hits(hits) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, ignore, hits); }
   BodyId ignore;
+  QueryHits hits;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-  explicit SweepCallback(BodyId ignore) : ignore(ignore) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, ignore); }
+  SweepCallback(BodyId ignore, QueryHits hits) : ignore(ignore), hits(hits) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, ignore, hits); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     m_closestHitFraction = result.m_hitFraction;
     object = result.m_hitCollisionObject;
@@ -32,6 +33,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     return result.m_hitFraction;
   }
   BodyId ignore;
+  QueryHits hits;
   const btCollisionObject* object = nullptr;
   btVector3 point{0, 0, 0};
   btVector3 normal{0, 0, 0};
@@ -52,13 +54,13 @@ bool QueryLine(const char* caller, Vec3 origin, Vec3& direction, float& maxDista
 }  // namespace
 
 std::optional<SweepHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, Vec3 from, Vec3 direction,
-                                                  float distance, BodyId ignore) const {
+                                                  float distance, BodyId ignore, QueryHits hits) const {
   btTransform start, end;
   start.setIdentity();
   end.setIdentity();
   start.setOrigin(ToBt(from));
   end.setOrigin(ToBt(from + direction * distance));
-  SweepCallback callback(ignore);
+  SweepCallback callback(ignore, hits);
   world.convexSweepTest(&shape, start, end, callback);
   if (!callback.object) return std::nullopt;
   SweepHit hit;
@@ -69,11 +71,12 @@ std::optional<SweepHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, Ve
   return hit;
 }
 
-std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore) const {
+std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore,
+                                            QueryHits hits) const {
   if (!QueryLine("Raycast", origin, direction, maxDistance)) return std::nullopt;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction * maxDistance);
-  RayCallback callback(from, to, ignore);
+  RayCallback callback(from, to, ignore, hits);
   impl_->world.rayTest(from, to, callback);
   if (!callback.hasHit()) return std::nullopt;
   RayHit hit;
@@ -85,10 +88,10 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
 }
 
 std::optional<RayHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                               BodyId ignore) const {
+                                               BodyId ignore, QueryHits hits) const {
   if (!QueryLine("SphereCast", origin, direction, maxDistance)) return std::nullopt;
   const btSphereShape sphere(std::isfinite(radius) ? std::fmax(std::fabs(radius), kMinShapeSize) : kMinShapeSize);
-  std::optional<SweepHit> sweep = impl_->Sweep(sphere, origin, direction, maxDistance, ignore);
+  std::optional<SweepHit> sweep = impl_->Sweep(sphere, origin, direction, maxDistance, ignore, hits);
   if (!sweep) return std::nullopt;
   return RayHit{sweep->body->id, sweep->point, sweep->normal, sweep->distance};
 }

@@ -101,6 +101,7 @@ void PhysicsRuntime::Add(Collider& c) {
     BodyDesc desc;
     desc.shape = c.Shape();
     desc.trigger = c.isTrigger;
+    desc.walkThrough = c.walkThrough;
     MotionFor(c, nullptr, desc.motion, desc.mass);
     desc.position = t.position();
     desc.rotation = t.rotation();
@@ -110,6 +111,7 @@ void PhysicsRuntime::Add(Collider& c) {
     c.builtMotion_ = desc.motion;
     c.builtMass_ = desc.mass;
     c.builtTrigger_ = c.isTrigger;
+    c.builtWalkThrough_ = c.walkThrough;
   }
   c.builtShape_ = c.Shape();
   c.builtScale_ = scale;
@@ -167,11 +169,9 @@ CollisionFlags PhysicsRuntime::MoveCharacter(CharacterController& cc, Vec3 displ
     // Moved by the game since the capsule last moved (a hunter, a ladder): start from there.
     world_.SetTransform(cc.body_, CharacterCentre(cc), Quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
-  ownSolids_.clear();
-  OwnSolids(cc.gameObject(), cc, ownSolids_);
-  for (BodyId id : ownSolids_) world_.SetEnabled(id, false);
+  SetRidersEnabled(cc, false);
   const CollisionFlags flags = world_.MoveCharacter(cc.body_, displacement, dt);
-  for (BodyId id : ownSolids_) world_.SetEnabled(id, true);
+  SetRidersEnabled(cc, true);
   Vec3 centre(0.0f);
   Quat ignored;
   world_.GetTransform(cc.body_, centre, ignored);
@@ -179,6 +179,14 @@ CollisionFlags PhysicsRuntime::MoveCharacter(CharacterController& cc, Vec3 displ
   cc.syncedPosition_ = t.position();
   cc.syncedRotation_ = t.rotation();
   return flags;
+}
+
+void PhysicsRuntime::SetRidersEnabled(const CharacterController& cc, bool enabled) {
+  if (!enabled) {
+    ownSolids_.clear();
+    OwnSolids(cc.gameObject(), cc, ownSolids_);
+  }
+  for (BodyId id : ownSolids_) world_.SetEnabled(id, enabled);
 }
 
 // --- the step -----------------------------------------------------------------------------------
@@ -201,7 +209,7 @@ void PhysicsRuntime::Sync(bool forStep) {
       continue;
     }
     if (!SameShape(c->Shape(), c->builtShape_) || c->isTrigger != c->builtTrigger_ ||
-        t.lossyScale() != c->builtScale_) {
+        c->walkThrough != c->builtWalkThrough_ || t.lossyScale() != c->builtScale_) {
       rebuild.push_back(c);
       continue;
     }

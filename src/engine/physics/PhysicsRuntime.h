@@ -35,6 +35,9 @@ class PhysicsRuntime : public PhysicsSystem {
   // `leaving` is a Rigidbody on its way out that no longer counts.
   void Refresh(Collider& c, const Rigidbody* leaving = nullptr);
   CollisionFlags MoveCharacter(CharacterController& cc, Vec3 displacement, float dt);
+  // Takes the solids riding on the character (its own object's and its children's) out of the world and puts
+  // them back, around anything that must see the character alone; calls come in off/on pairs.
+  void SetRidersEnabled(const CharacterController& cc, bool enabled);
   void ResizeCharacter(CharacterController& cc);
   Collider* ColliderOf(BodyId id) const;
 

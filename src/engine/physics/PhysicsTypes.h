@@ -21,10 +21,14 @@ struct ShapeDesc {
 
 enum class Motion { Static, Kinematic, Dynamic };
 
+// What a query can hit (triggers never): every solid, or only the solids that stop characters.
+enum class QueryHits { All, Blocking };
+
 struct BodyDesc {
   ShapeDesc shape;
   Motion motion = Motion::Static;
   bool trigger = false;    // overlaps are reported, nothing collides with it, queries skip it
+  bool walkThrough = false;  // characters pass through it; bodies, rays and sweeps still hit it
   float mass = 1.0f;       // kg, used while dynamic and kept across motion switches
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

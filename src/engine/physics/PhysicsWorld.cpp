@@ -117,7 +117,9 @@ PhysicsBody& PhysicsWorld::Impl::Insert(std::unique_ptr<PhysicsBody> body) {
 
 void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
   const int group = GroupOf(body);
-  world.addRigidBody(body.rigid.get(), group, MaskOf(group));
+  // No pair with a character at all: no contact events either, as if it were not there for the capsule.
+  const int mask = body.walkThrough ? MaskOf(group) & ~kCharacter : MaskOf(group);
+  world.addRigidBody(body.rigid.get(), group, mask);
   if (Dynamic(body)) body.rigid->activate(true);
   body.enabled = true;
 }
@@ -135,6 +137,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc) {
   auto body = std::make_unique<PhysicsBody>();
   body->motion = desc.motion;
   body->trigger = desc.trigger;
+  body->walkThrough = desc.walkThrough;
   body->user = desc.user;
   body->mass = desc.mass;
   if (!(std::isfinite(desc.mass) && desc.mass > 0.0f)) {

@@ -43,15 +43,18 @@ class PhysicsWorld {
   // Sorted by (a, b). An exit for a removed or disabled body comes with the next step and names its old id.
   const std::vector<ContactEvent>& Events() const;
 
-  // Queries skip triggers, disabled bodies and `ignore`. Bullet reports nothing for a ray that starts inside or on
-  // the surface of a collider, so such a ray passes out of it and may hit what lies beyond. A sphere that starts
-  // touching or overlapping a collider hits it at distance 0 when moving into it, and not at all when moving away.
-  std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore = kNoBody) const;
+  // Queries skip triggers, disabled bodies and `ignore`, and with QueryHits::Blocking walk-through bodies too.
+  // Bullet reports nothing for a ray that starts inside or on the surface of a collider, so such a ray passes out
+  // of it and may hit what lies beyond. A sphere that starts touching or overlapping a collider hits it at
+  // distance 0 when moving into it, and not at all when moving away.
+  std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore = kNoBody,
+                                QueryHits hits = QueryHits::All) const;
   std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                   BodyId ignore = kNoBody) const;
+                                   BodyId ignore = kNoBody, QueryHits hits = QueryHits::All) const;
 
   // Characters: an upright capsule moved by displacement, its position the capsule's centre. Solid to bodies, rays
-  // and sweeps, and it sets off triggers. Remove, enable and teleport it with the body calls above.
+  // and sweeps, and it sets off triggers; it passes through walk-through bodies. Remove, enable and teleport it
+  // with the body calls above.
   BodyId AddCharacter(float radius, float height, Vec3 position, void* user);
   // Collide-and-slide. Dynamic bodies hit get an impulse of 0.1 x displacement / dt at the hit point, unless the
   // previous move touched only the ground. No gravity is applied here: the caller adds it to the displacement.

@@ -43,7 +43,7 @@ struct PhysicsWorld::Impl {
   void RemoveFromWorld(PhysicsBody& body);
   // Closest solid hit of `shape` moved from `from` along unit `direction`, skipping triggers and `ignore`.
   std::optional<SweepHit> Sweep(const btConvexShape& shape, Vec3 from, Vec3 direction, float distance,
-                                BodyId ignore) const;
+                                BodyId ignore, QueryHits hits) const;
 };
 
 bool Finite(Vec3 v);

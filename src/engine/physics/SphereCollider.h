@@ -20,7 +20,8 @@ class SphereCollider : public Collider {
   static void Describe(ClassBuilder<SphereCollider>& c) {
     c.Field("center", static_cast<Vec3 SphereCollider::*>(&SphereCollider::center))
         .Field("radius", &SphereCollider::radius)
-        .Field("isTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger));
+        .Field("isTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger))
+        .Field("walkThrough", static_cast<bool SphereCollider::*>(&SphereCollider::walkThrough));
   }
 };
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class MeshRenderer : public Component {
  public:
   Primitive primitive = Primitive::Box;
@@ -36,5 +38,9 @@ class MeshRenderer : public Component {
         .Field("emission", &MeshRenderer::emission);
   }
 };
+
+// The world-axis box around what the object and its children draw (at their current placement, shown or not);
+// false when nothing there has a mesh.
+bool MeshBounds(const GameObject& object, Vec3& min, Vec3& max);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/scene_io/Registry.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -26,16 +28,53 @@ std::unique_ptr<Component> Registry::Create(std::string_view name) const {
   return info ? info->create() : nullptr;
 }
 
-const std::function<void(Component&)>* Registry::FindMethod(std::string_view binding,
-                                                            std::string_view* className) const {
-  const size_t dot = binding.find('.');
-  if (dot == std::string_view::npos) return nullptr;
-  const ClassInfo* info = Find(binding.substr(0, dot));
-  if (!info) return nullptr;
-  auto it = info->methods.find(binding.substr(dot + 1));
-  if (it == info->methods.end()) return nullptr;
-  if (className) *className = info->name;
-  return &it->second;
+bool Registry::Bind(std::string_view binding, BoundCall& out, std::string* why) const {
+  out = BoundCall{};
+  auto fail = [&](const std::string& message) {
+    if (why) *why = "\"" + std::string(binding) + "\": " + message;
+    return false;
+  };
+  MethodBinding parsed;
+  std::string parseWhy;
+  if (!ParseMethodBinding(binding, parsed, &parseWhy)) return fail(parseWhy);
+  const ClassInfo* info = Find(parsed.className);
+  if (!info) return fail("no component class \"" + parsed.className + "\"");
+  auto it = info->methods.find(parsed.method);
+  if (it == info->methods.end()) return fail("\"" + parsed.className + "\" has no button method \"" + parsed.method + "\"");
+  const MethodInfo& method = it->second;
+  const MethodArg& arg = parsed.arg;
+  // Says what the method takes, with an example when the binding gave no argument at all.
+  auto wrongArgument = [&](const char* example) {
+    std::string m = parsed.method + " takes " + ArgKindName(method.param);
+    if (arg.kind != ArgKind::None) return fail(m + ", not " + arg.written);
+    return fail(m + ": write it as " + parsed.className + "." + parsed.method + "(" + example + ")");
+  };
+  switch (method.param) {
+    case ArgKind::None:
+      if (arg.kind != ArgKind::None) return fail(parsed.method + " takes no argument, not " + arg.written);
+      break;
+    case ArgKind::Int:
+      if (arg.kind != ArgKind::Int) return wrongArgument("1");
+      if (arg.whole < std::numeric_limits<int>::min() || arg.whole > std::numeric_limits<int>::max()) {
+        return fail(arg.written + " is out of range for " + parsed.method + "'s whole number");
+      }
+      out.value = static_cast<int>(arg.whole);
+      break;
+    case ArgKind::Float:
+      if (arg.kind != ArgKind::Int && arg.kind != ArgKind::Float) return wrongArgument("0.5");
+      if (std::fabs(arg.number) > std::numeric_limits<float>::max()) {
+        return fail(arg.written + " is out of range for " + parsed.method + "'s number");
+      }
+      out.value = static_cast<float>(arg.number);
+      break;
+    case ArgKind::Text:
+      if (arg.kind != ArgKind::Text) return wrongArgument("\\\"text\\\"");
+      out.value = arg.text;
+      break;
+  }
+  out.cls = info;
+  out.method = &method;
+  return true;
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, int count, const std::string& path, LoadContext& ctx) {

@@ -5,6 +5,8 @@
 //     static void Describe(ClassBuilder<Door>& c) { c.Field("Lock", &Door::Lock).Method("Open", &Door::Open); }
 //   };
 //   registry.Register<Door>("Door");
+// A button method takes nothing or one int, float or string, given as a constant in its binding
+// ("Loader.LoadScene(1)", see MethodBinding.h).
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,12 +15,14 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/scene_io/FieldCodec.h"
+#include "engine/scene_io/MethodBinding.h"
 
 namespace engine {
 
@@ -28,11 +32,30 @@ struct FieldInfo {
   std::function<bool(Component&, const nlohmann::json&, const std::string& path, LoadContext&)> apply;
 };
 
+// The argument a bound method is called with, already of its parameter's type.
+using MethodValue = std::variant<std::monostate, int, float, std::string>;
+
+struct MethodInfo {
+  ArgKind param = ArgKind::None;  // Int, Float or Text: the one parameter's type
+  std::function<void(Component&, const MethodValue&)> call;
+};
+
+struct ClassInfo;
+
+// A binding checked against the registry: the class, its method and the argument to pass.
+struct BoundCall {
+  const ClassInfo* cls = nullptr;
+  const MethodInfo* method = nullptr;
+  MethodValue value;
+
+  void Invoke(Component& c) const { method->call(c, value); }
+};
+
 struct ClassInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
-  std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+  std::map<std::string, MethodInfo, std::less<>> methods;
 
   const FieldInfo* FindField(std::string_view field) const;
 };
@@ -47,6 +70,19 @@ class ClassBuilder {
     info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, const std::string& path,
                                                       LoadContext& ctx) {
                               return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, path, ctx);
+                            }});
+    return *this;
+  }
+
+  // A field whose value must also pass `check` (it returns "" when the value is fine, else what is wrong).
+  template <class M>
+  ClassBuilder& Field(std::string name, M T::*member, std::string (*check)(const M&)) {
+    info_.fields.push_back({std::move(name), [member, check](Component& c, const nlohmann::json& j,
+                                                             const std::string& path, LoadContext& ctx) {
+                              M& field = static_cast<T&>(c).*member;
+                              if (!FieldCodec<M>::Read(j, field, path, ctx)) return false;
+                              const std::string wrong = check(field);
+                              return wrong.empty() || ctx.Fail(path, wrong);
                             }});
     return *this;
   }
@@ -72,11 +108,28 @@ class ClassBuilder {
   }
 
   ClassBuilder& Method(std::string name, void (T::*fn)()) {
-    info_.methods[std::move(name)] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+    info_.methods[std::move(name)] = {ArgKind::None,
+                                      [fn](Component& c, const MethodValue&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
+  }
+  ClassBuilder& Method(std::string name, void (T::*fn)(int)) { return Add<int>(std::move(name), ArgKind::Int, fn); }
+  ClassBuilder& Method(std::string name, void (T::*fn)(float)) { return Add<float>(std::move(name), ArgKind::Float, fn); }
+  ClassBuilder& Method(std::string name, void (T::*fn)(const std::string&)) {
+    return Add<std::string>(std::move(name), ArgKind::Text, fn);
+  }
+  ClassBuilder& Method(std::string name, void (T::*fn)(std::string)) {
+    return Add<std::string>(std::move(name), ArgKind::Text, fn);
   }
 
  private:
+  template <class A, class Fn>
+  ClassBuilder& Add(std::string name, ArgKind kind, Fn fn) {
+    info_.methods[std::move(name)] = {kind, [fn](Component& c, const MethodValue& v) {
+                                        (static_cast<T&>(c).*fn)(std::get<A>(v));
+                                      }};
+    return *this;
+  }
+
   ClassInfo& info_;
 };
 
@@ -101,8 +154,9 @@ class Registry {
   const ClassInfo* FindOf(const Component& c) const;
   // Creates a registered component by class name (null when unknown).
   std::unique_ptr<Component> Create(std::string_view name) const;
-  // "Class.Method" → the method, or null; className receives the class part. Used by buttons.
-  const std::function<void(Component&)>* FindMethod(std::string_view binding, std::string_view* className) const;
+  // A button's binding ("Class.Method" or "Class.Method(argument)") → the call it makes; false, with
+  // *why naming what is wrong, for an unknown class or method or an argument that does not fit.
+  bool Bind(std::string_view binding, BoundCall& out, std::string* why) const;
   const std::deque<ClassInfo>& classes() const { return classes_; }
 
  private:

@@ -1,6 +1,8 @@
 #pragma once
-// A clickable UI element. Its click calls a registered method, written "Class.Method" in the scene;
-// the method runs on that class's component on `target`, or else on this object, its parents,
+// A clickable UI element. Its click calls a registered method, written "Class.Method" in the scene,
+// or "Class.Method(ARG)" for a method taking one int, float or string (MethodBinding.h); a binding
+// that names no such method or whose argument does not fit is an error when the file loads.
+// The method runs on that class's component on `target`, or else on this object, its parents,
 // or the first such component in the scene.
 #include <string>
 
@@ -12,7 +14,7 @@ namespace engine {
 
 class Button : public Component {
  public:
-  std::string onClick;  // "Class.Method"
+  std::string onClick;  // "Class.Method" or "Class.Method(ARG)"; empty does nothing
   ObjRef target;        // optional object carrying the class
   bool interactable = true;
 
@@ -20,8 +22,13 @@ class Button : public Component {
   bool HandlesUiPointer() const override { return true; }
 
   static void Describe(ClassBuilder<Button>& c) {
-    c.Field("onClick", &Button::onClick).Field("target", &Button::target).Field("interactable", &Button::interactable);
+    c.Field("onClick", &Button::onClick, &Button::BindingError)
+        .Field("target", &Button::target)
+        .Field("interactable", &Button::interactable);
   }
+
+ private:
+  static std::string BindingError(const std::string& binding);  // "" when it resolves
 };
 
 }  // namespace engine

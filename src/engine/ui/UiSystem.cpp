@@ -235,15 +235,23 @@ void UiSystem::Gather(RenderList& list) const {
   }
 }
 
+std::string Button::BindingError(const std::string& binding) {
+  std::string why;
+  BoundCall call;
+  if (binding.empty() || Engine::Get().registry().Bind(binding, call, &why)) return "";
+  return why;
+}
+
 void Button::Click() {
   if (!interactable || onClick.empty()) return;
   Engine& engine = Engine::Get();
-  std::string_view className;
-  const auto* method = engine.registry().FindMethod(onClick, &className);
-  if (!method) {
-    log::Line("Button \"" + gameObject().name + "\": no method \"" + onClick + "\"");
+  BoundCall call;
+  std::string why;
+  if (!engine.registry().Bind(onClick, call, &why)) {
+    log::Line("Button \"" + gameObject().name + "\": " + why);
     return;
   }
+  const std::string_view className = call.cls->name;
   auto onObject = [&](GameObject* o) -> Component* {
     if (!o) return nullptr;
     for (const auto& c : o->components()) {
@@ -265,7 +273,7 @@ void Button::Click() {
     log::Line("Button \"" + gameObject().name + "\": no \"" + std::string(className) + "\" to call " + onClick);
     return;
   }
-  (*method)(*receiver);
+  call.Invoke(*receiver);
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace {
 constexpr float kBobHeight = 0.04f;   // metres up and down per step
 constexpr float kLandDip = 0.1f;      // metres the camera drops on landing
 constexpr float kLandRecover = 0.4f;  // metres per second back up
+// Metres per physics step below which the capsule counts as standing: pushing against something it cannot
+// pass leaves it bobbing by a few millimetres, which is no walking and makes no footsteps.
+constexpr float kJitter = 0.01f;
 
 engine::Vec3 ProjectOnPlane(engine::Vec3 v, engine::Vec3 normal) {
   const float len2 = glm::dot(normal, normal);
@@ -85,8 +88,9 @@ engine::Vec3 FirstPersonController::GroundNormal() const {
   auto* cc = gameObject().GetComponent<engine::CharacterController>();
   engine::RaycastHit hit;
   const float scaleY = transform().lossyScale().y;
+  // What the capsule walks through (things on the floor) is no ground to follow.
   if (engine::Physics::SphereCast(transform().position(), cc->radius, -engine::kUp, cc->height * scaleY * 0.5f,
-                                  hit, cc)) {
+                                  hit, cc, engine::QueryHits::Blocking)) {
     return hit.normal;
   }
   return engine::Vec3(0.0f);
@@ -119,17 +123,19 @@ void FirstPersonController::FixedUpdate() {
   } else {
     moveDir_ += engine::Physics::gravity() * m_GravityMultiplier * dt;
   }
+  const engine::Vec3 before = transform().position();
   collisionFlags_ = cc->Move(moveDir_ * dt);
   moved_ = true;
-  ProgressStepCycle(speed);
+  const engine::Vec3 travelled = transform().position() - before;
+  moving_ = glm::length(travelled) >= kJitter && (input_.x != 0.0f || input_.y != 0.0f);
+  ProgressStepCycle(speed, moving_ ? travelled / dt : engine::Vec3(0.0f));
   UpdateCameraBob();
 }
 
-void FirstPersonController::ProgressStepCycle(float speed) {
-  auto* cc = gameObject().GetComponent<engine::CharacterController>();
-  const engine::Vec3 v = cc->velocity();
-  if (glm::dot(v, v) > 0.0f && (input_.x != 0.0f || input_.y != 0.0f)) {
-    stepCycle_ += (glm::length(v) + speed * (m_IsWalking ? 1.0f : m_RunstepLenghten)) * engine::Time::fixedDeltaTime();
+void FirstPersonController::ProgressStepCycle(float speed, engine::Vec3 velocity) {
+  if (moving_) {
+    stepCycle_ += (glm::length(velocity) + speed * (m_IsWalking ? 1.0f : m_RunstepLenghten)) *
+                  engine::Time::fixedDeltaTime();
   }
   if (!(stepCycle_ > nextStep_)) return;
   nextStep_ = stepCycle_ + m_StepInterval;
@@ -155,7 +161,7 @@ void FirstPersonController::UpdateCameraBob() {
   const float dt = engine::Time::fixedDeltaTime();
   landDip_ = std::max(0.0f, landDip_ - kLandRecover * dt);
   auto* cc = gameObject().GetComponent<engine::CharacterController>();
-  const bool walking = cc->isGrounded() && (input_.x != 0.0f || input_.y != 0.0f) && m_StepInterval > 0.0f;
+  const bool walking = cc->isGrounded() && moving_ && m_StepInterval > 0.0f;
   const float bob = walking ? kBobHeight * std::sin(3.14159265f * stepCycle_ / m_StepInterval) : 0.0f;
   cam->SetLocalPosition(cameraRest_ + engine::Vec3(0.0f, bob - landDip_, 0.0f));
 }

@@ -45,7 +45,8 @@ class FirstPersonController : public engine::Component {
  private:
   engine::Transform* Camera() const;
   engine::Vec3 GroundNormal() const;
-  void ProgressStepCycle(float speed);
+  // `velocity`: metres per second the capsule really moved in this step, zero while it stands.
+  void ProgressStepCycle(float speed, engine::Vec3 velocity);
   void PlayFootStep();
   void UpdateCameraBob();
   void PlaySound(const std::string& resource);
@@ -60,6 +61,7 @@ class FirstPersonController : public engine::Component {
   bool jump_ = false;
   bool previouslyGrounded_ = true;  // so standing still at scene start makes no landing
   bool moved_ = false;              // the capsule has made its first move
+  bool moving_ = false;             // the last step walked: input held and the capsule got somewhere
   bool jumping_ = false;
   engine::CollisionFlags collisionFlags_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
+#include "game/player/DropPlace.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/ui/ShowCount.h"
 
@@ -177,8 +178,12 @@ void MeHuman::Drop(int row) {
     engine::log::Line(std::string("MeHuman: no \"") + kItems[row].worldCopy + "\" to put down");
     return;
   }
-  copy->SetActive(true);
   // Without a drop point the item at least comes back at the player's feet rather than vanishing.
   const engine::ObjRef& base = dropPoint_ ? dropPoint_ : player_;
-  if (base) copy->transform().SetPosition(base->transform().position() + kItems[row].dropOffset);
+  if (base) {
+    const engine::Vec3 wanted = base->transform().position() + kItems[row].dropOffset;
+    // Placed while still hidden, so its own collider is not yet there to stop the checks.
+    copy->transform().SetPosition(player_ ? SafeDropPlace(*player_, wanted, *copy) : wanted);
+  }
+  copy->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Loads the first chapter behind a progress bar that rises at most one full width per second.
+// A button binds it with its argument: "onClick": "SceneLoader.LoadScene(1)".
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene_io/Registry.h"
@@ -14,7 +15,9 @@ class SceneLoader : public engine::Component {
   void LoadScene(int sceneIndex);
 
   static void Describe(engine::ClassBuilder<SceneLoader>& c) {
-    c.Field("LoaderUI", &SceneLoader::LoaderUI).Field("progressSlider", &SceneLoader::progressSlider);
+    c.Field("LoaderUI", &SceneLoader::LoaderUI)
+        .Field("progressSlider", &SceneLoader::progressSlider)
+        .Method("LoadScene", &SceneLoader::LoadScene);
   }
 
  private:

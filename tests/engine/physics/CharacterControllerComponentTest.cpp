@@ -1,6 +1,8 @@
 // The player's capsule as a component: sliding along walls, standing on floors, teleporting while off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
@@ -103,6 +105,61 @@ TEST_F(CharacterControllerComponentTest, OwnChildCollidersRideAlongWithoutBlocki
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 1.7f, 10}, {0, 0, -1}, 20, hit));
   EXPECT_EQ(hit.gameObject(), head);
+  // A query that leaves out the character leaves out what rides on it too, and its object is whole again after.
+  EXPECT_FALSE(Physics::Raycast({0, 1.7f, 10}, {0, 0, -1}, 20, hit, cc));
+  ASSERT_TRUE(Physics::Raycast({0, 1.7f, 10}, {0, 0, -1}, 20, hit));
+  EXPECT_EQ(hit.gameObject(), head);
+}
+
+TEST_F(CharacterControllerComponentTest, PushingAgainstAKerbTooHighToStepOntoKeepsItStill) {
+  // Its top edge meets the capsule's round bottom; sliding off that edge used to shove the capsule back out
+  // every other step, 5 cm to and fro.
+  t.Build(R"({"name":"kerb","position":[-2.5,0.125,0],"components":[{"type":"BoxCollider","size":[1,0.25,40]}]})");
+  t.Seconds(0.5f);
+  walker->velocity = {-4, 0, 0};
+  t.Seconds(1.5f);
+  const Vec3 rest = player->transform().position();
+  EXPECT_NEAR(rest.x, -2.0f + 0.4f, 0.1f);
+  float furthest = 0.0f;
+  for (int i = 0; i < 50; ++i) {
+    t.Frames(1);
+    furthest = std::max(furthest, glm::distance(player->transform().position(), rest));
+  }
+  EXPECT_LT(furthest, 0.002f);
+  EXPECT_TRUE(cc->isGrounded());
+}
+
+// Counts the collisions its object gets.
+struct Bumps : Component {
+  int count = 0;
+  void OnCollisionEnter(Collider&) override { ++count; }
+};
+
+TEST_F(CharacterControllerComponentTest, WalksThroughWalkThroughCollidersThatQueriesStillSee) {
+  t.engine().registry().Register<Bumps>("Bumps");
+  // A key-sized box on the floor, too high to step over, and the same as a loose dynamic body.
+  GameObject* key = t.Build(R"({"name":"key","position":[0,0.1,2],
+    "components":[{"type":"BoxCollider","size":[0.2,0.2,0.2],"walkThrough":true},{"type":"Bumps"}]})");
+  GameObject* can = t.Build(R"({"name":"can","position":[0,0.1,4],
+    "components":[{"type":"BoxCollider","size":[0.2,0.2,0.2],"walkThrough":true},{"type":"Rigidbody"},
+                  {"type":"Bumps"}]})");
+  t.Seconds(0.5f);
+  walker->velocity = {0, 0, 3};
+  t.Seconds(2.0f);
+  EXPECT_GT(player->transform().position().z, 5.0f) << "neither stopped it";
+  EXPECT_NEAR(player->transform().position().y, 0.9f, 0.02f) << "nor lifted it";
+  EXPECT_EQ(key->GetComponent<Bumps>()->count, 0);
+  EXPECT_NEAR(can->transform().position().z, 4.0f, 0.01f) << "not pushed";
+  // Presses and sight rays still find it; only what asks for what blocks walking looks past it.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 2, 2}, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(hit.gameObject(), key);
+  ASSERT_TRUE(Physics::SphereCast({0, 2, 2}, 0.05f, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(hit.gameObject(), key);
+  ASSERT_TRUE(Physics::Raycast({0, 2, 2}, {0, -1, 0}, 5, hit, nullptr, QueryHits::Blocking));
+  EXPECT_EQ(hit.gameObject()->name, "floor");
+  ASSERT_TRUE(Physics::SphereCast({0, 2, 2}, 0.05f, {0, -1, 0}, 5, hit, nullptr, QueryHits::Blocking));
+  EXPECT_EQ(hit.gameObject()->name, "floor");
 }
 
 TEST_F(CharacterControllerComponentTest, MoveWhileSwitchedOffLogsOnceAndDoesNothing) {

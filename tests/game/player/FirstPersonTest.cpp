@@ -145,6 +145,31 @@ TEST_F(FirstPersonTest, FootstepsNeverRepeatTheSameSoundTwiceInARow) {
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_NE(steps[i], steps[i - 1]) << i;
 }
 
+TEST_F(FirstPersonTest, PushingAgainstWhatStopsThePlayerMakesNoFootsteps) {
+  // A kerb too high to step onto, on the other side from the wall: the capsule's round bottom meets its edge,
+  // which once rocked it to and fro every step without getting anywhere.
+  t_.Build(R"({"name": "Kerb", "position": [-2.5, 0.125, 0],
+               "components": [{"type": "BoxCollider", "size": [1, 0.25, 200]}]})");
+  struct Case {
+    const char* what;
+    engine::Vec2 stick;
+  };
+  for (const Case& c : {Case{"the wall", {1, 0}}, Case{"the kerb", {-1, 0}}}) {
+    SCOPED_TRACE(c.what);
+    t_.engine().input().SetKeyAxis(c.stick);
+    t_.Seconds(1.5f);  // there and pressing
+    created_.paths.clear();
+    const engine::Vec3 from = player_->transform().position();
+    t_.Seconds(3.0f);
+    EXPECT_LT(glm::distance(player_->transform().position(), from), 0.05f) << "it got nowhere";
+    EXPECT_EQ(Count("Sound/footstep"), 0);
+  }
+  // Walking away again steps as before.
+  t_.engine().input().SetKeyAxis({0, -1});
+  t_.Seconds(3.0f);
+  EXPECT_GT(Count("Sound/footstep"), 0);
+}
+
 TEST_F(FirstPersonTest, CrouchAndStandMoveCapsuleDropPointAndPlayer) {
   engine::GameObject* drop = t_.Find("FPSimpulse");
   const float dropY = drop->transform().position().y;

@@ -56,6 +56,15 @@ class MeHumanTest : public ::testing::Test {
     VariblesGlobal::SelectObject = item;
     t_.Frames(2);
   }
+  // Put down at the drop point plus the offset, across the ground, and resting on the floor (these copies
+  // draw nothing, so their origin lies on it).
+  void ExpectDropped(const std::string& name, engine::Vec3 offset) {
+    const engine::Vec3 expected = DropPoint() + offset;
+    const engine::Vec3 p = Any(name)->transform().position();
+    EXPECT_NEAR(p.x, expected.x, 1e-4f) << name;
+    EXPECT_NEAR(p.z, expected.z, 1e-4f) << name;
+    EXPECT_NEAR(p.y, 0.0f, 1e-3f) << name;
+  }
   void ExpectAt(const std::string& name, engine::Vec3 expected) {
     const engine::Vec3 p = Any(name)->transform().position();
     EXPECT_NEAR(p.x, expected.x, 1e-4f) << name;
@@ -98,7 +107,7 @@ TEST_F(MeHumanTest, TakingTheAxeWhileHoldingTheSawSwapsThemWithOneThud) {
   t_.Frames(1);
   EXPECT_EQ(created_.Count("Sound/SoundPut"), 1);
   EXPECT_TRUE(Shown("gm_Saw"));
-  ExpectAt("gm_Saw", DropPoint() + engine::Vec3(0, 0, -0.3f));
+  ExpectDropped("gm_Saw", {0, 0, -0.3f});
   EXPECT_FALSE(Shown("FPS_saw"));
   t_.Frames(1);
   EXPECT_TRUE(Shown("FPS_axe"));
@@ -115,7 +124,7 @@ TEST_F(MeHumanTest, DropOffsetsFollowTheWorldAxesWhicheverWayThePlayerFaces) {
   t_.Find("IcoDropDown")->GetComponent<engine::Button>()->Click();
   t_.Frames(1);
   EXPECT_TRUE(Shown("gm_crowbar"));
-  ExpectAt("gm_crowbar", DropPoint() + engine::Vec3(0.6f, 0, 0.3f));
+  ExpectDropped("gm_crowbar", {0.6f, 0, 0.3f});
   EXPECT_EQ(created_.Count("Sound/SoundPut"), 2) << "the button's and the hand's";
   EXPECT_FALSE(Shown("FPSHand2"));
   EXPECT_FALSE(Shown("IcoDropDown"));
@@ -192,7 +201,7 @@ TEST_F(MeHumanTest, TheMeatWaitsHiddenAtHomeWhileHeldAndDropsAtTheDropPoint) {
   VariblesGlobal::ActionDropDown = 1;
   t_.Frames(1);
   EXPECT_TRUE(Shown("gm_meat"));
-  ExpectAt("gm_meat", DropPoint());
+  ExpectDropped("gm_meat", {0, 0, 0});
 }
 
 TEST_F(MeHumanTest, TheBoardIsFoundLateAndGoesForGoodOnceLaid) {
@@ -203,7 +212,7 @@ TEST_F(MeHumanTest, TheBoardIsFoundLateAndGoesForGoodOnceLaid) {
   VariblesGlobal::SelectObject.clear();
   VariblesGlobal::ActionDropDown = 1;
   t_.Frames(1);
-  ExpectAt("gm_wood", DropPoint() + engine::Vec3(0.2f, 0.24f, -1.5f));
+  ExpectDropped("gm_wood", {0.2f, 0.24f, -1.5f});
   Hold("Wood");
   t_.Build(R"({"name": "set_wood"})");
   t_.Frames(1);
