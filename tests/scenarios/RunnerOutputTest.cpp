@@ -146,6 +146,21 @@ TEST(RunnerOutput, BytesThatAreNotUtf8StillPrintOneJsonObjectALine) {
   }
 }
 
+// A script reads what the game drew: the lock code, whole or digit by digit, and any other global.
+TEST(RunnerOutput, ScriptLinesReadGlobalsInBraces) {
+  const Output run = Play(Options("game", 5),
+                          "frames 1\n"
+                          "set infoboxText {CODEnumberGenerate}-{CODEnumberGenerate[0]}{CODEnumberGenerate[3]}\n"
+                          "set Level {GameMode}\n"
+                          "dump\n");
+  ASSERT_TRUE(run.ok) << run.error;
+  const Json state = run.Events("state").back()["globals"];
+  const std::string code = state["CODEnumberGenerate"];
+  ASSERT_EQ(code.size(), 4u);
+  EXPECT_EQ(state["infoboxText"], code + "-" + code.substr(0, 1) + code.substr(3, 1));
+  EXPECT_EQ(state["Level"], 1);
+}
+
 TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
   const struct {
     const char* script;
@@ -159,6 +174,10 @@ TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
       {"wait 1\nwait nan\n", {"line 2", "wait: expected seconds"}},
       {"wait -inf\n", {"line 1", "wait: expected seconds"}},
       {"wait 1e30\n", {"line 1", "wait: expected seconds"}},
+      {"frames 1\nset CODEnumber {Nope}\n", {"line 2", "{Nope}: no global field"}},
+      {"set CODEnumber {CODEnumberGenerate[4]}\n", {"line 1", "has no character 4"}},
+      {"set CODEnumber {CODEnumberGenerate[x]}\n", {"line 1", "expected {FIELD} or {FIELD[INDEX]}"}},
+      {"tap CodeKey{CODEnumberGenerate\n", {"line 1", "without"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
