@@ -20,9 +20,10 @@ struct NavBuildInput {
 void AddBox(NavBuildInput& input, const Mat4& world, bool walkable);
 
 struct NavSettings {
-  // metres, horizontal voxel size. Fine enough that a 0.9-1 m doorway keeps a lane once the walls are
-  // grown by the agent's radius (rounded up to whole cells): at 0.15 a 1 m door closes.
-  float cellSize = 0.1f;
+  // metres, horizontal voxel size. The walls are grown by the agent's radius rounded up to whole cells, and a
+  // wall's edge inside a cell blocks all of it: at 0.07 the 0.35 m radius is exactly five cells and a 1 m
+  // doorway keeps a lane of three or four whichever way the cells fall (at 0.15 it closes).
+  float cellSize = 0.07f;
   float cellHeight = 0.1f;     // metres, vertical voxel size
   float agentHeight = 1.8f;    // metres of head room an agent needs
   float agentRadius = 0.35f;   // metres kept clear of walls and solids
