@@ -1,4 +1,5 @@
 #include "engine/scene_io/Registry.h"
+#include "game/puzzles/CODE.h"
 #include "game/puzzles/Door.h"
 #include "game/puzzles/DoorCode.h"
 #include "game/puzzles/DoorGame2.h"
@@ -16,6 +17,7 @@ void RegisterPuzzles(engine::Registry& registry) {
   registry.Register<DoorReshetka>("DoorReshetka");
   registry.Register<DoorSafe>("DoorSafe");
   registry.Register<DoorV2>("DoorV2");
+  registry.Register<CODE>("CODE");
 }
 
 }  // namespace game
