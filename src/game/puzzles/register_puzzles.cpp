@@ -6,6 +6,7 @@
 #include "game/puzzles/DoorReshetka.h"
 #include "game/puzzles/DoorSafe.h"
 #include "game/puzzles/DoorV2.h"
+#include "game/puzzles/screwObject.h"
 #include "game/register.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterPuzzles(engine::Registry& registry) {
   registry.Register<DoorSafe>("DoorSafe");
   registry.Register<DoorV2>("DoorV2");
   registry.Register<CODE>("CODE");
+  RegisterScrewObjects(registry);
 }
 
 }  // namespace game
