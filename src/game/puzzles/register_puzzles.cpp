@@ -6,7 +6,9 @@
 #include "game/puzzles/DoorReshetka.h"
 #include "game/puzzles/DoorSafe.h"
 #include "game/puzzles/DoorV2.h"
+#include "game/puzzles/RedCabel.h"
 #include "game/puzzles/screwObject.h"
+#include "game/puzzles/warbench.h"
 #include "game/register.h"
 
 namespace game {
@@ -20,6 +22,8 @@ void RegisterPuzzles(engine::Registry& registry) {
   registry.Register<DoorV2>("DoorV2");
   registry.Register<CODE>("CODE");
   RegisterScrewObjects(registry);
+  registry.Register<RedCabel>("RedCabel");
+  registry.Register<warbench>("warbench");
 }
 
 }  // namespace game
