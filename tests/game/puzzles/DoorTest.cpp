@@ -2,12 +2,14 @@
 // they take, and the hunters walking into them.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PuzzleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene_io/Resources.h"
 #include "game/puzzles/DoorBase.h"
 
 namespace {
@@ -270,6 +272,45 @@ TEST_F(DoorHunterTest, AHunterBumpingIntoAnOpenFlapShutsIt) {
   bot->GetComponent<engine::Rigidbody>()->AddImpulse({0, 0, -4});
   t_.Seconds(1.5f, 0.02f);
   EXPECT_FALSE(f->Open);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DoorFields, EachKindTakesItsOwnEditorKeysAndRefusesTheOthers) {
+  testing_support::TestEngine t;
+  struct Row {
+    const char* type;
+    const char* keys;  // the keys it takes
+  };
+  const Row rows[] = {
+      {"Door", "Lock LockNameKey Open Angle typeGO"},
+      {"DoorGame2", "Lock LockNameKey Open Angle typeGO"},
+      {"DoorCode", "Lock LockNameKey Open Angle"},
+      {"DoorSafe", "Lock Open Angle"},
+      {"DoorV2", "Lock Open Angle"},
+      {"DoorReshetka", "Open Angle"},
+  };
+  const std::pair<const char*, const char*> values[] = {
+      {"Lock", "true"}, {"LockNameKey", "\"KeyDark\""}, {"Open", "false"}, {"Angle", "-75"}, {"typeGO", "\"door\""}};
+  for (const Row& r : rows) {
+    for (const auto& [key, value] : values) {
+      SCOPED_TRACE(std::string(r.type) + "." + key);
+      const bool takes = (" " + std::string(r.keys) + " ").find(" " + std::string(key) + " ") != std::string::npos;
+      std::vector<engine::GameObject*> created;
+      std::string error;
+      const std::string json = R"({"name":"D","components":[{"type":")" + std::string(r.type) + R"(",")" + key +
+                               "\":" + value + "}]}";
+      EXPECT_EQ(t.engine().resources().BuildFromText(json, "doors.json", t.engine().activeScene(), created, &error),
+                takes)
+          << error;
+      if (!takes) {
+        EXPECT_NE(error.find(key), std::string::npos) << error;
+      }
+      for (engine::GameObject* o : created) t.engine().DestroyImmediate(o);
+    }
+  }
 }
 
 }  // namespace
