@@ -137,6 +137,11 @@ size_t CopyValue(const std::string& s, size_t i, std::string& out) {
   return i;
 }
 
+// Printable ASCII without quotes or backslashes: its JSON text is the string in quotes.
+bool PlainAscii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
 // Creates `path` afresh (never through a link, never over something already there), writes and
 // syncs it. On failure nothing is left at `path` by us and `err` holds the reason.
 bool WriteNewFile(const fs::path& path, const std::string& bytes, int& err) {
@@ -238,13 +243,17 @@ bool SaveStore::Parse(const std::string& text) {
   if (text[i] == '}') return true;
   for (;;) {
     const size_t keyEnd = StringEnd(text, i);
-    const auto key = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                           text.begin() + static_cast<std::ptrdiff_t>(keyEnd), nullptr, false);
-    if (!key.is_string()) return false;
+    std::string key = text.substr(i + 1, keyEnd - i - 2);
+    if (key.find('\\') != std::string::npos) {  // escapes: let the JSON reader decode them
+      const auto decoded = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(keyEnd), nullptr, false);
+      if (!decoded.is_string()) return false;
+      key = decoded.get<std::string>();
+    }
     i = SkipSpace(text, SkipSpace(text, keyEnd) + 1);  // past the ':'
     std::string value;
     i = CopyValue(text, i, value);
-    Put(key.get_ref<const std::string&>(), std::move(value), false);
+    Put(key, std::move(value), false);
     if (text[i] == '}') return true;
     i = SkipSpace(text, i + 1);  // past the ','
   }
@@ -344,7 +353,7 @@ bool SaveStore::Serialise(std::string& out) const {
     for (const Member& m : members_) {
       if (!first) out += ',';
       first = false;
-      out += nlohmann::json(m.key).dump();
+      out += PlainAscii(m.key) ? '"' + m.key + '"' : nlohmann::json(m.key).dump();
       out += ':';
       out += m.rawString ? nlohmann::json(m.text).dump() : m.text;
     }
