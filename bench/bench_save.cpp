@@ -18,7 +18,8 @@ struct LargeSave {
     std::string pattern = (fs::temp_directory_path() / "tarnwick-bench-save-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     folder = pattern;
-    std::string text = R"({"Sensitivity":1.2,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0)";
+    std::string text =
+        R"({"Sensitivity":1.2,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0)";
     for (int i = 0; i < extra; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
     text += '}';
     bytes = text.size();
@@ -32,7 +33,8 @@ struct LargeSave {
   size_t bytes = 0;
 };
 
-constexpr const char* kKeys[] = {"Sensitivity", "Level", "Achievement1", "Achievement2", "Achievement3", "Achievement4"};
+constexpr const char* kKeys[] = {"Sensitivity",  "Level",        "Achievement1",
+                                 "Achievement2", "Achievement3", "Achievement4"};
 
 // The load: open the root for reading and read the six keys.
 void BM_LoadSave(benchmark::State& state) {

@@ -86,8 +86,8 @@ TEST_F(SaveFileScenario, WhatIsNoSaveFileInItsPlaceIsSetAsideOnceAndTheGameGoesO
       {"directory", [](const fs::path& p) { fs::create_directories(p / "inner"); }, "is a directory",
        fs::file_type::directory},
       {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO", fs::file_type::fifo},
-      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device",
-       fs::file_type::symlink},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a link to something that is a character device", fs::file_type::symlink},
       {"oversized file", [](const fs::path& p) { Spit(p, std::string(engine::kMaxSaveFileBytes + 1, '{')); },
        "is larger than 1 MiB", fs::file_type::regular},
   };
@@ -127,8 +127,9 @@ TEST_F(SaveFileScenario, KeyOfTheWrongTypeIsKeptAsACopyBeforeTheFirstSave) {
   EXPECT_EQ(Slurp(Saves() / "save.txt.json.corrupt1"), file);
   const std::vector<std::string> lines = StoreLines(out);
   ASSERT_EQ(lines.size(), 1u) << out;
-  EXPECT_NE(lines[0].find("did not load whole: \\\"Level\\\" holds 2.5, not an int; kept a copy as save.txt.json.corrupt1"),
-            std::string::npos)
+  EXPECT_NE(
+      lines[0].find("did not load whole: \\\"Level\\\" holds 2.5, not an int; kept a copy as save.txt.json.corrupt1"),
+      std::string::npos)
       << lines[0];
   // The load stopped at "Level" as it always has; the sensitivity before it was taken.
   EXPECT_EQ(Slurp(File()).rfind(R"({"Sensitivity":0.75,"Level":0,)", 0), 0u) << Slurp(File());

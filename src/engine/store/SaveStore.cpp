@@ -59,7 +59,11 @@ ReadResult ReadSaveFile(const fs::path& path, std::string& text, std::string& wh
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail("could not be examined: " + Errno(errno));
-  if (!S_ISREG(st.st_mode)) return fail(Describe(st.st_mode));
+  if (!S_ISREG(st.st_mode)) {
+    struct stat link {};
+    const bool viaLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return fail(viaLink ? "is a link to something that " + Describe(st.st_mode) : Describe(st.st_mode));
+  }
   const std::string tooLarge = "is larger than " + std::to_string(kMaxSaveFileBytes >> 20) + " MiB";
   if (static_cast<std::size_t>(st.st_size) > kMaxSaveFileBytes) return fail(tooLarge);
   // The file may still grow while we read: read one byte past the bound to tell.

@@ -33,8 +33,9 @@ constexpr std::size_t kKeyCount = 6;
 const char* const kKeys[kKeyCount] = {"Sensitivity", "Level", "Achievement1", "Achievement2", "Achievement3",
                                       "Achievement4"};
 constexpr std::size_t kIntCount = kKeyCount - 1;
-int* const kIntFields[kIntCount] = {&VariblesGlobal::Level, &VariblesGlobal::Achievement1, &VariblesGlobal::Achievement2,
-                                    &VariblesGlobal::Achievement3, &VariblesGlobal::Achievement4};
+int* const kIntFields[kIntCount] = {&VariblesGlobal::Level, &VariblesGlobal::Achievement1,
+                                    &VariblesGlobal::Achievement2, &VariblesGlobal::Achievement3,
+                                    &VariblesGlobal::Achievement4};
 
 // The sensitivity of a new process. The field is constant-initialised, so it holds its start
 // value before this line runs.

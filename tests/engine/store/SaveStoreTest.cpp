@@ -254,8 +254,8 @@ TEST_F(SaveStoreTest, WhatIsNoRegularFileOfBoundedSizeIsUnreadableAndMovedAsideW
       // Reading one used to wait for a writer for ever.
       {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO", fs::file_type::fifo},
       // Reading one used to fill memory without end.
-      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device",
-       fs::file_type::symlink},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a link to something that is a character device", fs::file_type::symlink},
       {"file past the bound", [&](const fs::path& p) { Spit(p, "{\"Level\":1}" + tooLarge); }, "is larger than 1 MiB",
        fs::file_type::regular},
       {"socket", [](const fs::path& p) { MakeSocket(p); }, "is a socket", fs::file_type::socket},
@@ -392,8 +392,8 @@ TEST_F(SaveStoreTest, LargeObjectLoadsAndSavesWholeInFileOrder) {
   std::string expected = big;
   for (const char* key : {"\"Achievement1\":", "\"Achievement3\":"}) expected[expected.find(key) + 15] = '0';
   const std::string saved = Slurp(File());
-  EXPECT_TRUE(saved == expected) << "the saved object differs from the loaded one past byte "
-                                 << std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first - saved.begin();
+  const auto differ = std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first;
+  EXPECT_TRUE(saved == expected) << "the saved object differs from the loaded one at byte " << differ - saved.begin();
 
   // A key that comes twice keeps its first place and its last value, as a JSON reader would take it.
   Spit(File(), R"({"a":1, "b":[1, {"c" : "x y"}], "a":3})");

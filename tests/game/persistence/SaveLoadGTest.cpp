@@ -146,11 +146,14 @@ TEST_F(SaveLoadGTest, FileThatDidNotLoadWholeIsKeptBeforeTheNextSaveWritesOverIt
     const char* said;  // in the log line; null: nothing unread, so nothing kept
   };
   const Case cases[] = {
-      {"float key holding a word", R"({"Sensitivity":"fast","Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":0,"Achievement4":0})",
+      {"float key holding a word",
+       R"({"Sensitivity":"fast","Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":0,"Achievement4":0})",
        "did not load whole: \"Sensitivity\" holds fast, not a number"},
-      {"int key holding a fraction", R"({"Sensitivity":0.7,"Level":2.5,"Achievement1":1,"Achievement2":0,"Achievement3":0,"Achievement4":0})",
+      {"int key holding a fraction",
+       R"({"Sensitivity":0.7,"Level":2.5,"Achievement1":1,"Achievement2":0,"Achievement3":0,"Achievement4":0})",
        "did not load whole: \"Level\" holds 2.5, not an int"},
-      {"key missing before others", R"({"Sensitivity":0.7,"Achievement1":1})", "did not load whole: it has no \"Level\""},
+      {"key missing before others", R"({"Sensitivity":0.7,"Achievement1":1})",
+       "did not load whole: it has no \"Level\""},
       {"only the last keys missing", R"({"Sensitivity":0.7,"Level":2})", nullptr},
   };
   for (const Case& c : cases) {
@@ -169,8 +172,8 @@ TEST_F(SaveLoadGTest, FileThatDidNotLoadWholeIsKeptBeforeTheNextSaveWritesOverIt
     if (c.said) {
       EXPECT_EQ(Slurp(Folder() / "save.txt.json.corrupt1"), c.file);
       ASSERT_EQ(StoreLines().size(), 1u);
-      EXPECT_NE(StoreLines()[0].find(std::string(c.said) + "; kept a copy as save.txt.json.corrupt1"), std::string::npos)
-          << StoreLines()[0];
+      const std::string said = std::string(c.said) + "; kept a copy as save.txt.json.corrupt1";
+      EXPECT_NE(StoreLines()[0].find(said), std::string::npos) << StoreLines()[0];
     } else {
       EXPECT_TRUE(StoreLines().empty());
     }
@@ -191,7 +194,8 @@ TEST_F(SaveLoadGTest, SaveBeforeAnyLoadOfTheProcessKeepsTheStoredProgress) {
       // The settings panel started on its own: the press wins, the stored progress stays.
       {"sensitivity press", [] { VariblesGlobal::Sensitivity = 0.45f; },
        R"({"Sensitivity":1.2,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0,"Extra":[1]})",
-       R"({"Sensitivity":0.45,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0,"Extra":[1]})", false},
+       R"({"Sensitivity":0.45,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0,"Extra":[1]})",
+       false},
       // A chapter started on its own and escaped by car: nothing already won is lost.
       {"car escape", [] {
          VariblesGlobal::Level = std::max(VariblesGlobal::Level, 1);
@@ -223,7 +227,8 @@ TEST_F(SaveLoadGTest, SaveBeforeAnyLoadOfTheProcessKeepsTheStoredProgress) {
 
 TEST_F(SaveLoadGTest, LargeFileLoadsOnceAndKeepsItsOtherKeys) {
   // Just under the size bound; each load and each settings press used to take seconds here.
-  std::string big = R"({"Sensitivity":1.5,"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":0,"Achievement4":1)";
+  std::string big =
+      R"({"Sensitivity":1.5,"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":0,"Achievement4":1)";
   for (int i = 0; i < 65000; ++i) big += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
   big += '}';
   Spit(File(), big);
