@@ -241,7 +241,8 @@ bool SaveStore::Parse(const std::string& text) {
   members_.clear();
   index_.clear();
   if (NestingDepth(text) > kMaxDepth || !nlohmann::json::accept(text)) return false;
-  size_t i = SkipSpace(text, 0);
+  // A byte-order mark, as some editors write, is allowed before the object, as the JSON reader allows it.
+  size_t i = SkipSpace(text, text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
   if (i >= text.size() || text[i] != '{') return false;
   i = SkipSpace(text, i + 1);
   if (text[i] == '}') return true;

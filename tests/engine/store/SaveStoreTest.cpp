@@ -395,6 +395,11 @@ TEST_F(SaveStoreTest, LargeObjectLoadsAndSavesWholeInFileOrder) {
   const auto differ = std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first;
   EXPECT_TRUE(saved == expected) << "the saved object differs from the loaded one at byte " << differ - saved.begin();
 
+  // A byte-order mark from an editor is no reason to set the file aside.
+  Spit(File(), "\xEF\xBB\xBF {\"Level\": 4}");
+  ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("Level", text));
+  EXPECT_EQ(text, "4");
+
   // A key that comes twice keeps its first place and its last value, as a JSON reader would take it.
   Spit(File(), R"({"a":1, "b":[1, {"c" : "x y"}], "a":3})");
   ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("a", text));
