@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/persistence/SaveLoadG.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -20,6 +21,7 @@ void ResetStatics() {
   // Each record adds its reset here as it lands.
   VariblesGlobal::Reset();
   VariblesGlobalText::Reset();
+  SaveLoadG::Reset();
 }
 
 }  // namespace game
