@@ -1,0 +1,5 @@
+#include "game/escapes/PlayCompleteSound.h"
+
+#include "engine/core/Engine.h"
+
+void PlayCompleteSound() { engine::Instantiate("Sound/SoundComplete"); }
