@@ -44,13 +44,22 @@ TEST(ShippedResources, EverySoundTheDevicesCreateHasAClipThatCanBeHeard) {
             static_cast<long>(music.size() / 1000));
 }
 
-// Debris lies where a box, barrel or wall stood: only small loose pieces, so the way is never blocked.
-TEST(ShippedResources, DebrisIsSmallLoosePieces) {
+// Debris lies where a box, barrel or wall stood: only small loose pieces, so the way is never blocked,
+// and they come to rest on the floor wherever they were dropped from.
+TEST(ShippedResources, DebrisIsSmallLoosePiecesThatFallToTheFloor) {
   testing_support::TestEngine t;
+  t.Build(R"({"name": "Floor", "position": [0, -0.1, 0], "components": [{"type": "BoxCollider", "size": [20, 0.2, 20]}]})");
   for (const char* path : {"BochkaEmu", "BoxEmu", "WallEmu"}) {
     SCOPED_TRACE(path);
     engine::GameObject* debris = t.engine().Instantiate(path);
     ASSERT_NE(debris, nullptr);
+    debris->transform().SetPosition({0.0f, 1.5f, 0.0f});
+    t.Seconds(3.0f);
+    for (engine::Transform* piece : debris->transform().children()) {
+      const float y = piece->position().y;
+      EXPECT_GT(y, 0.0f) << piece->gameObject().name;
+      EXPECT_LT(y, 0.35f) << piece->gameObject().name;
+    }
     ASSERT_FALSE(debris->transform().children().empty());
     EXPECT_EQ(debris->GetComponent<engine::Collider>(), nullptr);
     for (engine::Transform* piece : debris->transform().children()) {
