@@ -101,6 +101,20 @@ TEST_F(HintsTest, ABoxOnScreenSwallowsTheSentenceButTheHintIsStillUsedUp) {
   }
 }
 
+TEST_F(HintsTest, WalkingInForRealUsesItUp) {
+  VariblesGlobalText::Text14 = "car can be repaired";
+  engine::GameObject* walker = t_.Build(R"({"name": "Walker", "tag": "Player", "position": [-4, 1, 0],
+    "components": [{"type": "CharacterController", "radius": 0.35, "height": 1.8}]})");
+  engine::ObjRef hint = t_.Build(R"({"name": "HelpCar", "position": [0, 1, 0], "components": [{"type": "HelpCar"},
+    {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]})");
+  t_.Frames(2);
+  EXPECT_FALSE(MessageShown());
+  walker->transform().SetPosition({0.0f, 1.0f, 0.0f});
+  t_.Frames(3);
+  EXPECT_EQ(VariblesGlobal::infoboxText, "car can be repaired");
+  EXPECT_FALSE(hint);
+}
+
 // Hears what level the music is told to play at.
 class VolumeDevice : public engine::AudioDevice {
  public:
