@@ -172,6 +172,7 @@ TEST_P(ActionCarEscapeTest, TheKeyOnARepairedCarSavesTheEscapeAndDrivesToTheEndi
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ActionCarEscapeTest,
-                         ::testing::Values(EscapeCase{0, 1}, EscapeCase{1, 1}, EscapeCase{2, 2}));
+                         ::testing::Values(EscapeCase{0, 1}, EscapeCase{1, 1}, EscapeCase{2, 2}),
+                         [](const auto& info) { return "FromLevel" + std::to_string(info.param.levelBefore); });
 
 }  // namespace
