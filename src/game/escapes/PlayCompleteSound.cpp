@@ -2,4 +2,6 @@
 
 #include "engine/core/Engine.h"
 
-void PlayCompleteSound() { engine::Instantiate("Sound/SoundComplete"); }
+void PlayCompleteSound() {
+  if (engine::GameObject* sound = engine::Instantiate("Sound/SoundComplete")) engine::Engine::Get().DontDestroyOnLoad(sound);
+}

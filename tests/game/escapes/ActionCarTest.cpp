@@ -144,14 +144,34 @@ struct EscapeCase {
   int levelAfter;  // the escape raises the level to at least 1 and never lowers it
 };
 
+// Lifts the finger from the car inside a frame's input step, as a player does: a scene load asked
+// for then happens at the end of that same frame.
+class ReleaseInFrame : public engine::Component {
+ public:
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    engine::Engine::Get().SendToComponents(gameObject(), [](engine::Component& c) { c.OnPointerUp(); });
+  }
+
+ private:
+  bool done_ = false;
+};
+
 class ActionCarEscapeTest : public ActionCarTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(ActionCarEscapeTest, TheKeyOnARepairedCarSavesTheEscapeAndDrivesToTheEnding) {
   const EscapeCase c = GetParam();
   VariblesGlobal::Level = c.levelBefore;
   for (const char* part : {"wheel1", "wheel2", "jerrycan"}) TapWith(part);
+  t_.Frames(1);  // the chimes of the parts have played
   rec_.Clear();
-  EXPECT_EQ(TapWith("keycar"), "");
+  VariblesGlobal::SelectObject = "keycar";
+  Press(car_);
+  car_->AddComponent<ReleaseInFrame>();
+  t_.Frames(1, 0.1f);
+  EXPECT_EQ(t_.engine().activeScene().name(), "final");
+  EXPECT_FALSE(MessageShown());
 
   EXPECT_EQ(VariblesGlobal::Level, c.levelAfter);
   EXPECT_EQ(VariblesGlobal::Achievement1, 1);
@@ -159,16 +179,25 @@ TEST_P(ActionCarEscapeTest, TheKeyOnARepairedCarSavesTheEscapeAndDrivesToTheEndi
   const std::string save = SaveText();
   EXPECT_NE(save.find("\"Level\":" + std::to_string(c.levelAfter) + ","), std::string::npos) << save;
   EXPECT_NE(save.find("\"Achievement1\":1"), std::string::npos) << save;
+  ASSERT_EQ(rec_.made.size(), 2u);
+  EXPECT_EQ(rec_.made[0].path, "UI/PanelLoad");  // the panel, then the chime
+  EXPECT_EQ(rec_.made[1].path, "Sound/SoundComplete");
+  // The chime was made in the frame the scene changed, and is still heard in the ending.
+  t_.Frames(1);
+  ASSERT_FALSE(rec_.sounds.empty());
+  EXPECT_EQ(rec_.sounds.back().path, "Sound/SoundComplete");
+  t_.Seconds(2.0f);
+  EXPECT_EQ(t_.Find("SoundComplete"), nullptr) << "and then goes";
+}
+
+TEST_F(ActionCarTest, TheLoadingPanelIsOnTheCanvasBeforeTheEndingLoads) {
+  for (const char* part : {"wheel1", "wheel2", "jerrycan"}) TapWith(part);
+  TapWith("keycar");
   engine::GameObject* panel = t_.Find("PanelLoad");
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->transform().parent(), nullptr);
   EXPECT_EQ(panel->transform().parent()->gameObject().name, "Canvas");
-  ASSERT_EQ(rec_.made.size(), 2u);
-  EXPECT_EQ(rec_.made[0].path, "UI/PanelLoad");  // the panel, then the chime
-  EXPECT_EQ(rec_.made[1].path, "Sound/SoundComplete");
-
-  t_.Frames(1);
-  EXPECT_EQ(t_.engine().activeScene().name(), "final");
+  EXPECT_NE(t_.engine().activeScene().name(), "final");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ActionCarEscapeTest,
