@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/persistence/SaveLoadG.h"
+#include "game/enemies/HumanMa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -14,7 +15,10 @@ void RegisterAll(engine::Registry& registry) {
   RegisterPlayer(registry);
   RegisterItems(registry);
   RegisterPuzzles(registry);
+  RegisterBreakables(registry);
   RegisterEnemies(registry);
+  RegisterEscapes(registry);
+  RegisterProps(registry);
 }
 
 void ResetStatics() {
@@ -22,6 +26,7 @@ void ResetStatics() {
   VariblesGlobal::Reset();
   VariblesGlobalText::Reset();
   SaveLoadG::Reset();
+  HumanMa::Reset();
 }
 
 }  // namespace game
