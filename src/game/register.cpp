@@ -1,5 +1,7 @@
 #include "game/register.h"
 
+#include "game/persistence/SaveLoadG.h"
+#include "game/enemies/HumanMa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -13,13 +15,18 @@ void RegisterAll(engine::Registry& registry) {
   RegisterPlayer(registry);
   RegisterItems(registry);
   RegisterPuzzles(registry);
+  RegisterBreakables(registry);
   RegisterEnemies(registry);
+  RegisterEscapes(registry);
+  RegisterProps(registry);
 }
 
 void ResetStatics() {
   // Each record adds its reset here as it lands.
   VariblesGlobal::Reset();
   VariblesGlobalText::Reset();
+  SaveLoadG::Reset();
+  HumanMa::Reset();
 }
 
 }  // namespace game

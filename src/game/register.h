@@ -19,6 +19,9 @@ void RegisterServices(engine::Registry& registry);
 void RegisterPlayer(engine::Registry& registry);
 void RegisterItems(engine::Registry& registry);
 void RegisterPuzzles(engine::Registry& registry);
+void RegisterBreakables(engine::Registry& registry);  // puzzles/register_breakables.cpp
 void RegisterEnemies(engine::Registry& registry);
+void RegisterEscapes(engine::Registry& registry);
+void RegisterProps(engine::Registry& registry);
 
 }  // namespace game

@@ -21,6 +21,7 @@ class AudioDevice {
   virtual int Play(const AudioPlay&) { return 0; }
   virtual void Stop(int /*voice*/) {}
   virtual void SetVoicePosition(int /*voice*/, Vec3 /*position*/) {}
+  virtual void SetVoiceVolume(int /*voice*/, float /*volume*/) {}  // 0..1, on a voice already playing
   virtual void SetListener(Vec3 /*position*/, Vec3 /*forward*/, Vec3 /*up*/) {}
 };
 

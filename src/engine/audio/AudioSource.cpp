@@ -14,6 +14,7 @@ void AudioSource::Play() {
   const Vec3 pos = transform().position();
   if (voice_) e.audio().Stop(voice_);
   voice_ = e.audio().Play({clip, pos, volume, loop, spatial});
+  playedVolume_ = volume;
   // The resource path names the sound the way game code asked for it ("Sound/SoundPut").
   const GameObject* root = &gameObject();
   while (root->resourcePath.empty() && root->transform().parent()) root = &root->transform().parent()->gameObject();
@@ -26,7 +27,13 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Update() {
-  if (voice_ && spatial) Engine::Get().audio().SetVoicePosition(voice_, transform().position());
+  if (!voice_) return;
+  if (spatial) Engine::Get().audio().SetVoicePosition(voice_, transform().position());
+  // A radio turned up or down keeps its place in the music: the voice changes level, it does not restart.
+  if (volume != playedVolume_) {
+    Engine::Get().audio().SetVoiceVolume(voice_, volume);
+    playedVolume_ = volume;
+  }
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSource : public Component {
  public:
   std::string clip;         // a recipe name in assets/sounds.json
-  float volume = 1.0f;      // 0..1
+  float volume = 1.0f;      // 0..1; a change reaches a playing voice on the next frame
   bool loop = false;
   bool playOnAwake = false; // plays when the object first starts (after its creator has placed it)
   bool spatial = true;
@@ -34,6 +34,7 @@ class AudioSource : public Component {
 
  private:
   int voice_ = 0;
+  float playedVolume_ = 1.0f;  // what the voice was last told
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
@@ -65,8 +66,10 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class M>
-  ClassBuilder& Field(std::string name, M T::*member) {
+  // `member` may belong to a base class of T, so a family of classes can share its fields.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& Field(std::string name, M B::*member) {
     info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, const std::string& path,
                                                       LoadContext& ctx) {
                               return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, path, ctx);

@@ -1,6 +1,7 @@
 #include "engine/store/SaveStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,9 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -18,17 +19,68 @@ namespace engine {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 void LogLine(const std::string& line) { log::Line("[save store] " + line); }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+std::string Errno(int err) { return std::strerror(err); }
+
+// What a path is when it is not a regular file, for the log.
+std::string Describe(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a directory";
+  if (S_ISFIFO(mode)) return "is a FIFO";
+  if (S_ISCHR(mode)) return "is a character device";
+  if (S_ISBLK(mode)) return "is a block device";
+  if (S_ISSOCK(mode)) return "is a socket";
+  return "is not a regular file";
 }
 
-// Our saves are flat; a file nested deeper than this is not one of ours, and printing a value
-// of it back (Read, Commit) would recurse once per level until the stack runs out.
+enum class ReadResult { Read, Missing, Unreadable };
+
+// Reads only a regular file (a link to one is fine) of at most kMaxSaveFileBytes. The open does
+// not block, so a FIFO in the file's place cannot hold up the start; the bound keeps a link to
+// /dev/zero or a runaway file from filling memory. `why` says what was wrong, for the log.
+ReadResult ReadSaveFile(const fs::path& path, std::string& text, std::string& why) {
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT) return ReadResult::Missing;  // also a link that points nowhere
+    struct stat st {};
+    why = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? Describe(st.st_mode)
+                                                                  : "could not be opened: " + Errno(err);
+    return ReadResult::Unreadable;
+  }
+  const auto fail = [&](std::string reason) {
+    ::close(fd);
+    text.clear();
+    why = std::move(reason);
+    return ReadResult::Unreadable;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail("could not be examined: " + Errno(errno));
+  if (!S_ISREG(st.st_mode)) {
+    struct stat link {};
+    const bool viaLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return fail(viaLink ? "is a link to something that " + Describe(st.st_mode) : Describe(st.st_mode));
+  }
+  const std::string tooLarge = "is larger than " + std::to_string(kMaxSaveFileBytes >> 20) + " MiB";
+  if (static_cast<std::size_t>(st.st_size) > kMaxSaveFileBytes) return fail(tooLarge);
+  // The file may still grow while we read: read one byte past the bound to tell.
+  char buf[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail("could not be read: " + Errno(errno));
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > kMaxSaveFileBytes) return fail(tooLarge);
+  }
+  ::close(fd);
+  return ReadResult::Read;
+}
+
+// Our saves are flat; a file nested deeper than this is not one of ours.
 constexpr int kMaxDepth = 32;
 
 // How deep lists and objects nest in JSON text, brackets inside strings aside.
@@ -51,37 +103,97 @@ int NestingDepth(const std::string& text) {
   return deepest;
 }
 
-bool ParseObject(const std::string& text, nlohmann::ordered_json& doc) {
-  if (NestingDepth(text) > kMaxDepth) return false;
-  doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  return doc.is_object();
+// The scanners below run only over text that has already been validated as JSON.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+size_t SkipSpace(const std::string& s, size_t i) {
+  while (i < s.size() && IsSpace(s[i])) ++i;
+  return i;
 }
 
-bool WriteAndSync(const std::filesystem::path& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+// `i` is at an opening quote; returns the position just past the closing one.
+size_t StringEnd(const std::string& s, size_t i) {
+  for (++i; i < s.size(); ++i) {
+    if (s[i] == '\\') ++i;
+    else if (s[i] == '"') return i + 1;
+  }
+  return s.size();
+}
+
+// Copies the value starting at `i`, without the spaces between its tokens, up to the ',' or '}'
+// that ends it; returns that position.
+size_t CopyValue(const std::string& s, size_t i, std::string& out) {
+  int depth = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '"') {
+      const size_t end = StringEnd(s, i);
+      out.append(s, i, end - i);
+      i = end;
+      continue;
+    }
+    if (depth == 0 && (c == ',' || c == '}')) break;
+    if (c == '[' || c == '{') ++depth;
+    else if (c == ']' || c == '}') --depth;
+    if (!IsSpace(c)) out += c;
+    ++i;
+  }
+  return i;
+}
+
+// Printable ASCII without quotes or backslashes: its JSON text is the string in quotes.
+bool PlainAscii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+// Creates `path` afresh (never through a link, never over something already there), writes and
+// syncs it. On failure nothing is left at `path` by us and `err` holds the reason.
+bool WriteNewFile(const fs::path& path, const std::string& bytes, int& err) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
   const char* p = bytes.data();
   size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+  bool ok = true;
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ::close(fd);
-      return false;
+      err = n < 0 ? errno : EIO;
+      ok = false;
+      break;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+  if (ok && ::fsync(fd) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) ::unlink(path.c_str());
+  return ok;
 }
 
 // Makes the rename itself survive a power cut; a failure here loses nothing already written.
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+constexpr int kMaxCopies = 10000;  // corrupt copies kept beside one root
+
+fs::path AsideName(const fs::path& file, int n) {
+  fs::path aside = file;
+  aside += ".corrupt" + std::to_string(n);
+  return aside;
 }
 
 }  // namespace
@@ -105,39 +217,87 @@ bool SaveStore::Exists(std::string_view root) const {
   return PathFor(root, path) && std::filesystem::is_regular_file(path, ec);
 }
 
-bool SaveStore::MoveAside(const std::filesystem::path& path) const {
-  constexpr int kMaxCopies = 10000;  // corrupt copies kept beside one root
+bool SaveStore::Open(std::string_view root) {
+  mode_ = Mode::Closed;
+  held_.clear();
+  members_.clear();
+  index_.clear();
+  return PathFor(root, file_);
+}
+
+void SaveStore::Put(std::string_view key, std::string text, bool rawString) {
+  auto [it, added] = index_.try_emplace(std::string(key), members_.size());
+  if (added) {
+    members_.push_back(Member{it->first, std::move(text), rawString});
+  } else {
+    members_[it->second].text = std::move(text);
+    members_[it->second].rawString = rawString;
+  }
+}
+
+// One pass over the text: each top-level key with its value's compact text, in file order. A key
+// that comes twice keeps its first place and its last value.
+bool SaveStore::Parse(const std::string& text) {
+  members_.clear();
+  index_.clear();
+  if (NestingDepth(text) > kMaxDepth || !nlohmann::json::accept(text)) return false;
+  // A byte-order mark, as some editors write, is allowed before the object, as the JSON reader allows it.
+  size_t i = SkipSpace(text, text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+  if (i >= text.size() || text[i] != '{') return false;
+  i = SkipSpace(text, i + 1);
+  if (text[i] == '}') return true;
+  for (;;) {
+    const size_t keyEnd = StringEnd(text, i);
+    std::string key = text.substr(i + 1, keyEnd - i - 2);
+    if (key.find('\\') != std::string::npos) {  // escapes: let the JSON reader decode them
+      const auto decoded = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(keyEnd), nullptr, false);
+      if (!decoded.is_string()) return false;
+      key = decoded.get<std::string>();
+    }
+    i = SkipSpace(text, SkipSpace(text, keyEnd) + 1);  // past the ':'
+    std::string value;
+    i = CopyValue(text, i, value);
+    Put(key, std::move(value), false);
+    if (text[i] == '}') return true;
+    i = SkipSpace(text, i + 1);  // past the ','
+  }
+}
+
+bool SaveStore::MoveAside(const std::string& why) const {
   for (int n = 1; n <= kMaxCopies; ++n) {
-    std::filesystem::path aside = path;
-    aside += ".corrupt" + std::to_string(n);
+    const fs::path aside = AsideName(file_, n);
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;
     std::error_code ec;
-    if (std::filesystem::exists(aside, ec) || ec) continue;
-    std::filesystem::rename(path, aside, ec);
+    fs::rename(file_, aside, ec);
     if (ec) {
-      LogLine("could not move unreadable " + path.string() + " aside: " + ec.message());
+      LogLine(file_.string() + " " + why + "; could not move it aside: " + ec.message());
       return false;
     }
-    LogLine(path.string() + " was not a JSON object; kept it as " + aside.filename().string() +
-            " and started afresh");
+    LogLine(file_.string() + " " + why + "; kept it as " + aside.filename().string() + " and started afresh");
     return true;
   }
-  LogLine("too many corrupt copies beside " + path.string());
+  LogLine(file_.string() + " " + why + "; too many corrupt copies beside it");
   return false;
 }
 
 bool SaveStore::OpenWrite(std::string_view root) {
-  mode_ = Mode::Closed;
-  floatText_.clear();
-  doc_ = nlohmann::ordered_json::object();
-  if (!PathFor(root, file_)) return false;
-
-  std::error_code ec;
-  if (std::filesystem::exists(file_, ec)) {
-    std::string text;
-    if (!ReadWholeFile(file_, text) || !ParseObject(text, doc_)) {
-      if (!MoveAside(file_)) return false;
-      doc_ = nlohmann::ordered_json::object();
-    }
+  if (!Open(root)) return false;
+  std::string why;
+  switch (ReadSaveFile(file_, held_, why)) {
+    case ReadResult::Missing:
+      break;
+    case ReadResult::Read:
+      if (Parse(held_)) break;
+      why = "was not a JSON object";
+      [[fallthrough]];
+    case ReadResult::Unreadable:
+      held_.clear();
+      members_.clear();
+      index_.clear();
+      if (!MoveAside(why)) return false;
+      break;
   }
   mode_ = Mode::Writing;
   return true;
@@ -145,9 +305,7 @@ bool SaveStore::OpenWrite(std::string_view root) {
 
 bool SaveStore::Write(std::string_view key, int value) {
   if (mode_ != Mode::Writing) return false;
-  std::string k(key);
-  doc_[k] = value;
-  floatText_.erase(k);
+  Put(key, std::to_string(value), false);
   return true;
 }
 
@@ -157,39 +315,57 @@ bool SaveStore::Write(std::string_view key, float value) {
     LogLine("refused non-finite value for key \"" + std::string(key) + "\"");
     return false;
   }
+  // The shortest text that reads back as this float; a double would widen 0.4f to 0.4000000059604645.
   char buf[32];
   auto [end, err] = std::to_chars(buf, buf + sizeof buf, value);
   if (err != std::errc()) return false;
-  std::string k(key);
-  doc_[k] = static_cast<double>(value);
-  floatText_[k] = std::string(buf, end);
+  Put(key, std::string(buf, end), false);
   return true;
 }
 
 bool SaveStore::Write(std::string_view key, std::string_view value) {
   if (mode_ != Mode::Writing) return false;
-  std::string k(key);
-  doc_[k] = std::string(value);
-  floatText_.erase(k);
+  Put(key, std::string(value), true);
   return true;
+}
+
+bool SaveStore::KeepCopyAside(std::string_view why) {
+  if (mode_ != Mode::Writing) return false;
+  if (held_.empty()) return true;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    const fs::path aside = AsideName(file_, n);
+    int err = 0;
+    if (WriteNewFile(aside, held_, err)) {
+      LogLine(file_.string() + " " + std::string(why) + "; kept a copy as " + aside.filename().string() +
+              " before saving over it");
+      held_.clear();
+      return true;
+    }
+    if (err != EEXIST) {
+      LogLine("could not keep a copy of " + file_.string() + " as " + aside.filename().string() + ": " +
+              Errno(err) + "; not saving over it");
+      return false;
+    }
+  }
+  LogLine("too many corrupt copies beside " + file_.string() + "; not saving over it");
+  return false;
 }
 
 bool SaveStore::Serialise(std::string& out) const {
   try {
     out = "{";
     bool first = true;
-    for (const auto& [key, value] : doc_.items()) {
+    for (const Member& m : members_) {
       if (!first) out += ',';
       first = false;
-      out += nlohmann::ordered_json(key).dump();
+      out += PlainAscii(m.key) ? '"' + m.key + '"' : nlohmann::json(m.key).dump();
       out += ':';
-      auto f = floatText_.find(key);
-      out += f != floatText_.end() ? f->second : value.dump();
+      out += m.rawString ? nlohmann::json(m.text).dump() : m.text;
     }
     out += '}';
     return true;
-  } catch (const nlohmann::ordered_json::exception& e) {
-    // Invalid UTF-8 in a written string ends up here.
+  } catch (const nlohmann::json::exception& e) {
+    // Invalid UTF-8 in a written key or string ends up here.
     LogLine("could not serialise " + file_.string() + ": " + e.what());
     return false;
   }
@@ -201,22 +377,34 @@ bool SaveStore::Commit() {
   if (!Serialise(bytes)) return false;
 
   std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  fs::create_directories(folder_, ec);
   if (ec) {
     LogLine("could not create " + folder_.string() + ": " + ec.message());
     return false;
   }
-  std::filesystem::path tmp = file_;
+  fs::path tmp = file_;
   tmp += ".tmp";
-  if (!WriteAndSync(tmp, bytes)) {
-    LogLine("could not write " + tmp.string() + ": " + std::strerror(errno));
-    std::filesystem::remove(tmp, ec);
+  // A leftover from a crash, or a link someone placed there: removed, never followed.
+  struct stat st {};
+  if (::lstat(tmp.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+      LogLine(tmp.string() + " " + Describe(st.st_mode) + " in the way; not saving");
+      return false;
+    }
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+      LogLine("could not remove the stale " + tmp.string() + ": " + Errno(errno));
+      return false;
+    }
+  }
+  int err = 0;
+  if (!WriteNewFile(tmp, bytes, err)) {
+    LogLine("could not write " + tmp.string() + ": " + Errno(err));
     return false;
   }
-  std::filesystem::rename(tmp, file_, ec);
+  fs::rename(tmp, file_, ec);
   if (ec) {
     LogLine("could not replace " + file_.string() + ": " + ec.message());
-    std::filesystem::remove(tmp, ec);
+    ::unlink(tmp.c_str());
     return false;
   }
   SyncFolder(folder_);
@@ -224,15 +412,22 @@ bool SaveStore::Commit() {
 }
 
 bool SaveStore::OpenRead(std::string_view root) {
-  mode_ = Mode::Closed;
-  floatText_.clear();
-  doc_ = nlohmann::ordered_json::object();
-  if (!PathFor(root, file_)) return false;
-  std::string text;
-  if (!ReadWholeFile(file_, text)) return false;
-  if (!ParseObject(text, doc_)) {
-    doc_ = nlohmann::ordered_json::object();
-    return false;
+  if (!Open(root)) return false;
+  std::string text, why;
+  switch (ReadSaveFile(file_, text, why)) {
+    case ReadResult::Missing:
+      return false;
+    case ReadResult::Unreadable:
+      LogLine(file_.string() + " " + why);
+      return false;
+    case ReadResult::Read:
+      if (!Parse(text)) {
+        LogLine(file_.string() + " was not a JSON object");
+        members_.clear();
+        index_.clear();
+        return false;
+      }
+      break;
   }
   mode_ = Mode::Reading;
   return true;
@@ -240,9 +435,16 @@ bool SaveStore::OpenRead(std::string_view root) {
 
 bool SaveStore::Read(std::string_view key, std::string& text) const {
   if (mode_ != Mode::Reading) return false;
-  auto it = doc_.find(std::string(key));
-  if (it == doc_.end()) return false;
-  text = it->is_string() ? it->get<std::string>() : it->dump();
+  auto it = index_.find(std::string(key));
+  if (it == index_.end()) return false;
+  const Member& m = members_[it->second];
+  if (m.text.empty() || m.text[0] != '"') {
+    text = m.text;
+    return true;
+  }
+  const auto value = nlohmann::json::parse(m.text, nullptr, false);
+  if (!value.is_string()) return false;
+  text = value.get<std::string>();
   return true;
 }
 

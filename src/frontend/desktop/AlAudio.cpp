@@ -137,6 +137,12 @@ void AlAudio::SetVoicePosition(int voice, engine::Vec3 position) {
   alSourcefv(v->source, AL_POSITION, p);
 }
 
+void AlAudio::SetVoiceVolume(int voice, float volume) {
+  Voice* v = Find(voice);
+  if (!v) return;
+  alSourcef(v->source, AL_GAIN, volume < 0.0f ? 0.0f : volume);
+}
+
 void AlAudio::SetListener(engine::Vec3 position, engine::Vec3 forward, engine::Vec3 up) {
   if (!context_) return;
   float p[3], f[3], u[3];

@@ -25,6 +25,7 @@ class AlAudio : public engine::AudioDevice {
   int Play(const engine::AudioPlay& play) override;
   void Stop(int voice) override;
   void SetVoicePosition(int voice, engine::Vec3 position) override;
+  void SetVoiceVolume(int voice, float volume) override;
   void SetListener(engine::Vec3 position, engine::Vec3 forward, engine::Vec3 up) override;
 
  private:

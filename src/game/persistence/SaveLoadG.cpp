@@ -1,6 +1,8 @@
 #include "game/persistence/SaveLoadG.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -26,16 +28,72 @@ bool ParseInt(const std::string& text, int& out) {
   return true;
 }
 
-// The saved ints, in file order after "Sensitivity".
-struct IntKey {
-  const char* key;
-  int* field;
+// The saved keys in file order: "Sensitivity" (a float), then the ints.
+constexpr std::size_t kKeyCount = 6;
+const char* const kKeys[kKeyCount] = {"Sensitivity", "Level", "Achievement1", "Achievement2", "Achievement3",
+                                      "Achievement4"};
+constexpr std::size_t kIntCount = kKeyCount - 1;
+int* const kIntFields[kIntCount] = {&VariblesGlobal::Level, &VariblesGlobal::Achievement1,
+                                    &VariblesGlobal::Achievement2, &VariblesGlobal::Achievement3,
+                                    &VariblesGlobal::Achievement4};
+
+// The sensitivity of a new process. The field is constant-initialised, so it holds its start
+// value before this line runs.
+const float kStartSensitivity = VariblesGlobal::Sensitivity;
+
+// What this process knows of the file.
+bool gRead = false;   // the progress was read (or found missing) in this process
+std::string gUnread;  // non-empty: the file holds values the record lacks, and why
+
+// The six saved values, outside the record.
+struct Progress {
+  float sensitivity = 0.0f;
+  int ints[kIntCount] = {};
+
+  static Progress FromRecord() {
+    Progress p;
+    p.sensitivity = VariblesGlobal::Sensitivity;
+    for (std::size_t k = 0; k < kIntCount; ++k) p.ints[k] = *kIntFields[k];
+    return p;
+  }
+  void ToRecord() const {
+    VariblesGlobal::Sensitivity = sensitivity;
+    for (std::size_t k = 0; k < kIntCount; ++k) *kIntFields[k] = ints[k];
+  }
 };
-const IntKey kIntKeys[] = {{"Level", &VariblesGlobal::Level},
-                           {"Achievement1", &VariblesGlobal::Achievement1},
-                           {"Achievement2", &VariblesGlobal::Achievement2},
-                           {"Achievement3", &VariblesGlobal::Achievement3},
-                           {"Achievement4", &VariblesGlobal::Achievement4}};
+
+enum class KeyRead { Ok, Missing, Bad };
+
+// Key `k` of the open root into `p`; on failure `why` says what was wrong, for the log.
+KeyRead ReadKey(const engine::SaveStore& store, std::size_t k, Progress& p, std::string& why) {
+  const std::string key = std::string("\"") + kKeys[k] + "\"";
+  std::string text;
+  if (!store.Read(kKeys[k], text)) {
+    why = "it has no " + key;
+    return KeyRead::Missing;
+  }
+  if (k == 0 ? ParseFloat(text, p.sensitivity) : ParseInt(text, p.ints[k - 1])) return KeyRead::Ok;
+  constexpr std::size_t kShown = 40;  // of a bad value
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  why = key + " holds " + text + ", not " + (k == 0 ? "a number" : "an int");
+  return KeyRead::Bad;
+}
+
+// A save that comes before any load of this process (a scene without this component) first takes
+// what the file holds, so it cannot write a new process's zeros over the player's progress. Every
+// key that parses is taken: the level and the achievements only ever rise, so the higher value
+// wins; a sensitivity the player changed in this process wins over the stored one.
+void TakeStoredProgress(engine::SaveStore& store) {
+  gRead = true;
+  if (!store.Exists(SaveLoadG::kRoot) || !store.OpenRead(SaveLoadG::kRoot)) return;
+  Progress stored = Progress::FromRecord();
+  for (std::size_t k = 0; k < kKeyCount; ++k) {
+    std::string why;
+    if (ReadKey(store, k, stored, why) == KeyRead::Bad && gUnread.empty()) gUnread = "did not load whole: " + why;
+  }
+  if (VariblesGlobal::Sensitivity == kStartSensitivity) VariblesGlobal::Sensitivity = stored.sensitivity;
+  for (std::size_t k = 0; k < kIntCount; ++k) *kIntFields[k] = std::max(*kIntFields[k], stored.ints[k]);
+}
 
 }  // namespace
 
@@ -47,23 +105,48 @@ void SaveLoadG::Start() {
   }
 }
 
+void SaveLoadG::Reset() {
+  gRead = false;
+  gUnread.clear();
+}
+
 void SaveLoadG::SaveData() {
   engine::SaveStore& store = engine::Engine::Get().saves();
+  if (!gRead) TakeStoredProgress(store);
   if (!store.OpenWrite(kRoot)) return;
-  if (!store.Write("Sensitivity", VariblesGlobal::Sensitivity)) return;
-  for (const IntKey& k : kIntKeys) {
-    if (!store.Write(k.key, *k.field)) return;
+  if (!gUnread.empty()) {
+    if (!store.KeepCopyAside(gUnread)) return;
+    gUnread.clear();
+  }
+  if (!store.Write(kKeys[0], VariblesGlobal::Sensitivity)) return;
+  for (std::size_t k = 0; k < kIntCount; ++k) {
+    if (!store.Write(kKeys[k + 1], *kIntFields[k])) return;
   }
   store.Commit();
 }
 
 void SaveLoadG::LoadData() {
   engine::SaveStore& store = engine::Engine::Get().saves();
+  gRead = true;
   if (!store.OpenRead(kRoot)) return;
-  std::string text;
-  if (!store.Read("Sensitivity", text) || !ParseFloat(text, VariblesGlobal::Sensitivity)) return;
-  for (const IntKey& k : kIntKeys) {
-    if (!store.Read(k.key, text) || !ParseInt(text, *k.field)) return;
+  // Read into a copy of the record and stored back whole: each key read before the first failure
+  // ends up in the record and the rest keep their values, as if each were stored the moment it was read.
+  Progress loaded = Progress::FromRecord();
+  std::string why;
+  std::size_t n = 0;
+  while (n < kKeyCount && ReadKey(store, n, loaded, why) == KeyRead::Ok) ++n;
+  loaded.ToRecord();
+  gUnread.clear();
+  if (n == kKeyCount) {
+    SaveData();
+    return;
   }
-  SaveData();
+  // Keys at or after the failure that the file does hold were not read: the next save keeps a copy.
+  std::string text;
+  for (std::size_t k = n; k < kKeyCount; ++k) {
+    if (store.Read(kKeys[k], text)) {
+      gUnread = "did not load whole: " + why;
+      break;
+    }
+  }
 }

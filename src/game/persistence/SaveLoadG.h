@@ -8,10 +8,15 @@ class SaveLoadG : public engine::Component {
  public:
   void Start() override;
 
-  // Any failure stops the operation where it happened, silently: the store logs its own reasons.
+  // Any failure stops the operation where it happened: the store logs its own reasons. A save never
+  // destroys values it did not read: before the first load of the process it reads the file first,
+  // and a file that did not load whole is kept as a copy before it is saved over.
   static void SaveData();
   // Stores each key in the record as soon as it is read, then saves; stops at the first bad key.
   static void LoadData();
+
+  // As in a new process: nothing read from the file yet.
+  static void Reset();
 
   static constexpr const char* kRoot = "save.txt";
 };

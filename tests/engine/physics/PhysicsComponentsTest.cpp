@@ -174,6 +174,30 @@ TEST_F(PhysicsComponentsTest, RigidbodyAddedAtRunTimeTakesOverAStaticCollider) {
   EXPECT_LT(door->transform().position().y, 0.6f);  // fell flat
 }
 
+TEST_F(PhysicsComponentsTest, RigidbodyRemovedAtRunTimeLeavesTheColliderStaticWhereItLies) {
+  t.Build(kFloor);
+  GameObject* lid = t.Build(R"({"name":"lid","position":[0,3,0],
+    "components":[{"type":"BoxCollider","size":[1,0.1,1]}]})");
+  auto* rb = lid->AddComponent<Rigidbody>();
+  t.Seconds(0.4f, 0.02f);
+  const float caught = lid->transform().position().y;
+  EXPECT_LT(caught, 2.5f);
+  lid->RemoveComponent(rb);
+  t.Seconds(1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(lid->transform().position().y, caught);  // held in the air: static again
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(hit.gameObject(), lid);  // and still solid
+
+  // Given a body again, it falls on from there, and a force for one step pushes it along world x.
+  rb = lid->AddComponent<Rigidbody>();
+  rb->AddForce({50, 0, 0});  // 50 N x 0.02 s / 1 kg = 1 m/s
+  t.Frames(1, 0.02f);
+  EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-3f);
+  t.Seconds(2.0f, 0.02f);
+  EXPECT_LT(lid->transform().position().y, 0.2f);
+}
+
 TEST_F(PhysicsComponentsTest, StaticColliderFollowsItsObjectAndScale) {
   GameObject* o = t.Build(R"({"name":"wall","position":[0,0,5],"components":[{"type":"BoxCollider"}]})");
   RaycastHit hit;

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SaveStore.h"
 
@@ -22,6 +32,34 @@ std::string Slurp(const fs::path& path) {
 void Spit(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// The log lines of the save store since the last ClearKept.
+std::vector<std::string> StoreLines() {
+  std::vector<std::string> lines;
+  for (const std::string& l : engine::log::Kept()) {
+    if (l.rfind("[save store]", 0) == 0) lines.push_back(l);
+  }
+  return lines;
+}
+
+// A Unix socket bound at `path`, as a stray program might leave one.
+void MakeSocket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof addr.sun_path);
+  std::strcpy(addr.sun_path, path.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+  ::close(fd);
+}
+
+// A compact object of `keys` foreign keys with the six saved ones around them.
+std::string LargeSave(int keys) {
+  std::string s = R"({"Sensitivity":1.2,"Level":2)";
+  for (int i = 0; i < keys; ++i) s += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  return s + R"(,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0})";
 }
 
 class SaveStoreTest : public ::testing::Test {
@@ -200,6 +238,174 @@ TEST_F(SaveStoreTest, RootNamesThatLeaveTheFolderAreRefused) {
   }
   EXPECT_EQ(Slurp(base_ / "data" / "escape.json"), R"({"a":1})");
   EXPECT_FALSE(fs::exists(folder_));
+}
+
+TEST_F(SaveStoreTest, WhatIsNoRegularFileOfBoundedSizeIsUnreadableAndMovedAsideWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string said;  // in the log line
+    fs::file_type keptAs;
+  };
+  const std::string tooLarge(engine::kMaxSaveFileBytes + 1, ' ');
+  const Case cases[] = {
+      {"directory", [](const fs::path& p) { fs::create_directories(p / "inner"); }, "is a directory",
+       fs::file_type::directory},
+      // Reading one used to wait for a writer for ever.
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO", fs::file_type::fifo},
+      // Reading one used to fill memory without end.
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a link to something that is a character device", fs::file_type::symlink},
+      {"file past the bound", [&](const fs::path& p) { Spit(p, "{\"Level\":1}" + tooLarge); }, "is larger than 1 MiB",
+       fs::file_type::regular},
+      {"socket", [](const fs::path& p) { MakeSocket(p); }, "is a socket", fs::file_type::socket},
+      {"link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+       std::string("could not be opened: ") + std::strerror(ELOOP), fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    c.make(File());
+    SaveStore store(folder_);
+    engine::log::ClearKept();
+    EXPECT_FALSE(store.OpenRead("save.txt"));
+    ASSERT_EQ(StoreLines().size(), 1u);
+    EXPECT_NE(StoreLines()[0].find(File().string() + " " + c.said), std::string::npos) << StoreLines()[0];
+    EXPECT_EQ(fs::symlink_status(File()).type(), c.keptAs);  // reading changes nothing
+
+    engine::log::ClearKept();
+    ASSERT_TRUE(SaveProgress(store, 0.4f, 1));
+    ASSERT_EQ(StoreLines().size(), 1u);
+    EXPECT_NE(StoreLines()[0].find(c.said + "; kept it as save.txt.json.corrupt1"), std::string::npos)
+        << StoreLines()[0];
+    EXPECT_EQ(fs::symlink_status(folder_ / "save.txt.json.corrupt1").type(), c.keptAs);
+    std::string text;
+    ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("Level", text));
+    EXPECT_EQ(text, "1");
+  }
+  // Right at the bound still reads.
+  fs::remove_all(folder_);
+  const std::string atBound = R"({"Level":3})" + std::string(engine::kMaxSaveFileBytes - 11, ' ');
+  Spit(File(), atBound);
+  SaveStore store(folder_);
+  std::string text;
+  ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("Level", text));
+  EXPECT_EQ(text, "3");
+}
+
+TEST_F(SaveStoreTest, FileWithoutReadPermissionSaysWhy) {
+  // Permission bits do not stop root; the link and socket cases above cover the reason as root.
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Spit(File(), R"({"Level":2})");
+  fs::permissions(File(), fs::perms::none);
+  SaveStore store(folder_);
+  engine::log::ClearKept();
+  EXPECT_FALSE(store.OpenRead("save.txt"));
+  ASSERT_EQ(StoreLines().size(), 1u);
+  EXPECT_NE(StoreLines()[0].find(std::string("could not be opened: ") + std::strerror(EACCES)), std::string::npos)
+      << StoreLines()[0];
+  EXPECT_EQ(StoreLines()[0].find("JSON"), std::string::npos);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SaveStoreTest, CommitCreatesItsTempFileAfreshAndNeverWritesThroughALink) {
+  const fs::path victim = base_ / "victim.txt";
+  const fs::path nowhere = base_ / "created-through-link";
+  const fs::path tmp = folder_ / "save.txt.json.tmp";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"link to a file", [&] { fs::create_symlink(victim, tmp); }},
+      {"link to nothing", [&] { fs::create_symlink(nowhere, tmp); }},
+      {"stale file", [&] { Spit(tmp, "{\"Lev"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Spit(victim, "not yours");
+    c.make();
+    SaveStore store(folder_);
+    ASSERT_TRUE(SaveProgress(store, 0.4f, 2));
+    EXPECT_EQ(Slurp(victim), "not yours");
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+    EXPECT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);
+    std::string text;
+    ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("Level", text));
+    EXPECT_EQ(text, "2");
+  }
+
+  // Something that is neither is left alone, and so is the save.
+  SaveStore store(folder_);
+  const std::string before = Slurp(File());
+  fs::create_directories(tmp / "inner");
+  engine::log::ClearKept();
+  EXPECT_FALSE(SaveProgress(store, 0.4f, 3));
+  EXPECT_TRUE(fs::exists(tmp / "inner"));
+  EXPECT_EQ(Slurp(File()), before);
+  ASSERT_EQ(StoreLines().size(), 1u);
+  EXPECT_NE(StoreLines()[0].find("is a directory in the way"), std::string::npos) << StoreLines()[0];
+}
+
+TEST_F(SaveStoreTest, KeepCopyAsideKeepsTheHeldBytesOnceUnderAFreeName) {
+  const std::string held = "{\"Sensitivity\": \"fast\",\n \"Level\": 2}";
+  Spit(File(), held);
+  Spit(folder_ / "save.txt.json.corrupt1", "older");
+  fs::create_symlink(base_ / "elsewhere", folder_ / "save.txt.json.corrupt2");  // taken, and never followed
+  SaveStore store(folder_);
+  engine::log::ClearKept();
+  ASSERT_TRUE(store.OpenWrite("save.txt"));
+  ASSERT_TRUE(store.KeepCopyAside("did not load whole"));
+  ASSERT_TRUE(store.KeepCopyAside("did not load whole"));  // already kept: no second copy
+  ASSERT_TRUE(store.Write("Sensitivity", 0.4f) && store.Commit());
+  EXPECT_EQ(Slurp(folder_ / "save.txt.json.corrupt1"), "older");
+  EXPECT_FALSE(fs::exists(base_ / "elsewhere"));
+  EXPECT_EQ(Slurp(folder_ / "save.txt.json.corrupt3"), held);
+  EXPECT_FALSE(fs::exists(folder_ / "save.txt.json.corrupt4"));
+  EXPECT_EQ(Slurp(File()), R"({"Sensitivity":0.4,"Level":2})");
+  ASSERT_EQ(StoreLines().size(), 1u);
+  EXPECT_NE(StoreLines()[0].find("did not load whole; kept a copy as save.txt.json.corrupt3"), std::string::npos);
+
+  // With no file there is nothing to keep.
+  ASSERT_TRUE(store.OpenWrite("fresh"));
+  EXPECT_TRUE(store.KeepCopyAside("x"));
+  EXPECT_FALSE(fs::exists(folder_ / "fresh.json.corrupt1"));
+}
+
+TEST_F(SaveStoreTest, LargeObjectLoadsAndSavesWholeInFileOrder) {
+  // As many keys as fit under the size bound; loading used to compare every key with every other.
+  const std::string big = LargeSave(65000);
+  ASSERT_LT(big.size(), engine::kMaxSaveFileBytes);
+  Spit(File(), big);
+  SaveStore store(folder_);
+  std::string text;
+  ASSERT_TRUE(store.OpenRead("save.txt"));
+  ASSERT_TRUE(store.Read("Achievement3", text));
+  EXPECT_EQ(text, "1");
+  ASSERT_TRUE(store.Read("k64999", text));
+  EXPECT_EQ(text, "64999");
+  ASSERT_TRUE(SaveProgress(store, 1.2f, 2));
+  std::string expected = big;
+  for (const char* key : {"\"Achievement1\":", "\"Achievement3\":"}) expected[expected.find(key) + 15] = '0';
+  const std::string saved = Slurp(File());
+  const auto differ = std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first;
+  EXPECT_TRUE(saved == expected) << "the saved object differs from the loaded one at byte " << differ - saved.begin();
+
+  // A byte-order mark from an editor is no reason to set the file aside.
+  Spit(File(), "\xEF\xBB\xBF {\"Level\": 4}");
+  ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("Level", text));
+  EXPECT_EQ(text, "4");
+
+  // A key that comes twice keeps its first place and its last value, as a JSON reader would take it.
+  Spit(File(), R"({"a":1, "b":[1, {"c" : "x y"}], "a":3})");
+  ASSERT_TRUE(store.OpenRead("save.txt") && store.Read("a", text));
+  EXPECT_EQ(text, "3");
+  ASSERT_TRUE(store.OpenWrite("save.txt") && store.Write("d", 4) && store.Commit());
+  EXPECT_EQ(Slurp(File()), R"({"a":3,"b":[1,{"c":"x y"}],"d":4})");
 }
 
 class DataFolderTest : public ::testing::Test {

@@ -1,0 +1,3 @@
+#include "game/props/HelpCar.h"
+
+HelpCar::HelpCar() : HintVolume(kCar) {}

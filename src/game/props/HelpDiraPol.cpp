@@ -1,0 +1,3 @@
+#include "game/props/HelpDiraPol.h"
+
+HelpDiraPol::HelpDiraPol() : HintVolume(kDiraPol) {}

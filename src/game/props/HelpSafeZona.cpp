@@ -1,0 +1,3 @@
+#include "game/props/HelpSafeZona.h"
+
+HelpSafeZona::HelpSafeZona() : HintVolume(kSafeZona) {}

@@ -1,0 +1,3 @@
+#include "game/props/HelpSafeZona2.h"
+
+HelpSafeZona2::HelpSafeZona2() : HintVolume(kSafeZona2) {}

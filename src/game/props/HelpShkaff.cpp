@@ -1,0 +1,3 @@
+#include "game/props/HelpShkaff.h"
+
+HelpShkaff::HelpShkaff() : HintVolume(kShkaff) {}

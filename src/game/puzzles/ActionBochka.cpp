@@ -1,0 +1,3 @@
+#include "game/puzzles/ActionBochka.h"
+
+ActionBochka::ActionBochka() : Breakable(kBochka) {}

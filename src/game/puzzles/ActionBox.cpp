@@ -1,0 +1,3 @@
+#include "game/puzzles/ActionBox.h"
+
+ActionBox::ActionBox() : Breakable(kBox) {}

@@ -1,0 +1,3 @@
+#include "game/puzzles/WallBreak.h"
+
+WallBreak::WallBreak() : Breakable(kWall) {}
