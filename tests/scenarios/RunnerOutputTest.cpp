@@ -128,7 +128,8 @@ TEST(RunnerOutput, DogChapterBarksAtFifteenAndThirtyEightSecondsWhereTheDogIs) {
 }
 
 TEST(RunnerOutput, PickUpSentenceComesAsAMessageInTheDeviceLanguage) {
-  headless::RunnerOptions options = Options("game", 3);
+  // Seed 2 puts the screwdriver in the bedroom, where no hint on the way speaks first.
+  headless::RunnerOptions options = Options("game", 2);
   options.language = "German";
   const Output run = Play(options, "frames 2\nwalkto gm_screwdriver\naim gm_screwdriver\ntap gm_screwdriver\nframes 2\n");
   ASSERT_TRUE(run.ok) << run.error;
