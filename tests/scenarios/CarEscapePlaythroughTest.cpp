@@ -70,6 +70,8 @@ TEST_P(CarEscapePlaythrough, ReachesTheEndingAndSavesTheEscape) {
   EXPECT_GE(Whole(progress["Level"]), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CarEscapePlaythrough, ::testing::Values(1u, 2u, 3u));
+// Seed 9 walks from the kitchen into the hall's doorway at an angle that once pinned the player against the
+// wall's end (the autopilot heading along the edge, the capsule resting on it).
+INSTANTIATE_TEST_SUITE_P(Seeds, CarEscapePlaythrough, ::testing::Values(1u, 2u, 3u, 9u));
 
 }  // namespace
