@@ -19,7 +19,7 @@ void CameraLadderDefaultPos::Start() {
 void CameraLadderDefaultPos::Update() {
   const float dt = engine::Time::deltaTime();
   const engine::Vec3 at = transform().position();
-  engine::log::Line(std::to_string(at.y));
+  engine::log::Line(std::to_string(at.y));  // the height of every frame, so a run's log shows the climb
   if (at.y < kTopY) height_ += kRiseSpeed * dt;
   drift_ += kDriftGrowth * dt;
   transform().SetPosition({at.x + drift_, height_, at.z});
