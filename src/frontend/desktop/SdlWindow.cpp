@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "frontend/desktop/GlApi.h"
@@ -178,17 +180,33 @@ bool SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& hei
   return gl.GetError() == GL_NO_ERROR;
 }
 
-bool SdlWindow::SaveScreenshot(const std::string& path) const {
+bool SdlWindow::SaveScreenshot(const std::string& path, std::string* why) const {
+  auto fail = [&](std::string reason) {
+    SDL_Log("window: cannot write the screenshot %s: %s", path.c_str(), reason.c_str());
+    if (why) *why = std::move(reason);
+    return false;
+  };
   std::vector<std::uint8_t> rgba;
   int w = 0, h = 0;
-  if (!ReadPixels(rgba, w, h)) {
-    SDL_Log("window: cannot read the frame for %s", path.c_str());
-    return false;
-  }
-  if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
-    SDL_Log("window: cannot write the screenshot %s", path.c_str());
-    return false;
-  }
+  if (!ReadPixels(rgba, w, h)) return fail("the frame could not be read back");
+  // Opened here rather than by stb, which says only that it failed, never why.
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return fail(std::strerror(errno));
+  struct Sink {
+    std::FILE* f;
+    bool ok = true;
+  } sink{f};
+  const int encoded = stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        auto* s = static_cast<Sink*>(context);
+        if (s->ok && std::fwrite(data, 1, static_cast<std::size_t>(size), s->f) != static_cast<std::size_t>(size))
+          s->ok = false;
+      },
+      &sink, w, h, 4, rgba.data(), w * 4);
+  const int writeErrno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!encoded) return fail("the image could not be encoded");
+  if (!sink.ok || !closed) return fail(std::strerror(sink.ok ? errno : writeErrno));
   return true;
 }
 

@@ -44,7 +44,8 @@ class SdlWindow {
   void Finish();
   // The frame drawn so far (call before Swap), RGBA rows top first.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
-  bool SaveScreenshot(const std::string& path) const;  // PNG
+  // PNG; false with `why` (the system's reason, e.g. "Permission denied") when it cannot be written.
+  bool SaveScreenshot(const std::string& path, std::string* why = nullptr) const;
 
  private:
   int PointerForFinger(std::int64_t finger, bool create);
