@@ -1,6 +1,7 @@
 // tarnwick: the game in a window. The mouse is a finger; arrows/WASD also walk; Escape quits.
 // Options: see Usage below (and the README).
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  // Every resize has the GL driver allocate frame-sized buffers. glibc's sliding threshold would put
+  // them in the heap once the first is freed, where they stay after the window shrinks; mapped on
+  // their own they go back to the system as soon as they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
   desktop::SdlWindow window(desktop::WindowOptions::FromArgs(argc, argv));
   if (!window.Ok()) {

@@ -1,7 +1,9 @@
 #include "frontend/desktop/SdlWindow.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +62,48 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   SDL_GL_MakeCurrent(window_, context_);
   LoadGl();  // for screenshots even before a renderer exists
   SetVsync(true);
+  // The largest frame the driver draws: past it a window manager should stop the user, and where none
+  // does (a bare X server, a script resizing the window) ClampToDriver sizes the window back.
+  using GetIntegerv = void (*)(GLenum, GLint*);
+  if (auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"))) {
+    GLint viewport[2] = {0, 0}, renderbuffer = 0, texture = 0;
+    get(GL_MAX_VIEWPORT_DIMS, viewport);
+    get(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    get(GL_MAX_TEXTURE_SIZE, &texture);
+    auto least = [](GLint a, GLint b, GLint c) {
+      GLint m = 0;
+      for (GLint v : {a, b, c})
+        if (v > 0 && (m == 0 || v < m)) m = v;
+      return m;
+    };
+    maxWidth_ = least(viewport[0], renderbuffer, texture);
+    maxHeight_ = least(viewport[1], renderbuffer, texture);
+  }
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  if (maxWidth_ > 0 && maxHeight_ > 0 && width_ > 0 && height_ > 0) {
+    SDL_SetWindowMaximumSize(window_, std::max(1, static_cast<int>(static_cast<long long>(maxWidth_) * windowW / width_)),
+                             std::max(1, static_cast<int>(static_cast<long long>(maxHeight_) * windowH / height_)));
+  }
+  ClampToDriver();
+}
+
+bool SdlWindow::ClampToDriver() {
+  int pixelsW = 0, pixelsH = 0, windowW = 0, windowH = 0;
+  SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  const bool tooWide = maxWidth_ > 0 && pixelsW > maxWidth_, tooHigh = maxHeight_ > 0 && pixelsH > maxHeight_;
+  if (!tooWide && !tooHigh) return false;
+  const int w = tooWide ? maxWidth_ : pixelsW, h = tooHigh ? maxHeight_ : pixelsH;
+  // Window units per pixel differ from one on high-DPI screens.
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(static_cast<long long>(w) * windowW / std::max(pixelsW, 1))),
+                    std::max(1, static_cast<int>(static_cast<long long>(h) * windowH / std::max(pixelsH, 1))));
+  SDL_Log("window: %dx%d pixels is more than the GL driver draws; sized back to %dx%d", pixelsW, pixelsH, w, h);
+  width_ = w;
+  height_ = h;
+  if (onResize_) onResize_(width_, height_);
+  return true;
 }
 
 SdlWindow::~SdlWindow() {
@@ -106,8 +149,11 @@ void SdlWindow::PollEvents(engine::Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          SDL_GL_GetDrawableSize(window_, &width_, &height_);
-          if (onResize_) onResize_(width_, height_);
+          trimIn_ = kTrimAfterFrames;
+          if (!ClampToDriver()) {
+            SDL_GL_GetDrawableSize(window_, &width_, &height_);
+            if (onResize_) onResize_(width_, height_);
+          }
         }
         break;
       // Touches also arrive as synthetic mouse events; the finger events already cover them.
@@ -151,7 +197,15 @@ void SdlWindow::PollEvents(engine::Input& input) {
 }
 
 void SdlWindow::Swap() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  // A resize that landed while the frame was drawn is in the queue by now (the driver asked the server
+  // for the window's size, which reads the events before it). The events stay queued for PollEvents.
+  SDL_PumpEvents();
+  if (ClampToDriver()) return;
+  SDL_GL_SwapWindow(window_);
+  // Once resizing has stopped and the old size's buffers and texts are freed, hand the freed heap back;
+  // glibc keeps it otherwise, and a window resized for a while would look as if it had leaked.
+  if (trimIn_ > 0 && --trimIn_ == 0) malloc_trim(0);
 }
 
 void SdlWindow::Finish() {

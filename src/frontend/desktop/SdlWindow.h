@@ -39,6 +39,8 @@ class SdlWindow {
   bool QuitRequested() const { return quit_; }
   void SetResizeListener(std::function<void(int width, int height)> listener) { onResize_ = std::move(listener); }
 
+  // Shows the frame, unless the window grew past what the driver can draw since it was polled: then
+  // it is sized back and the frame dropped (presenting it is what aborts inside the X library).
   void Swap();
   // Waits until the driver has drawn everything sent so far (a swap alone need not, e.g. offscreen).
   void Finish();
@@ -49,6 +51,11 @@ class SdlWindow {
 
  private:
   int PointerForFinger(std::int64_t finger, bool create);
+  bool ClampToDriver();
+
+  int maxWidth_ = 0, maxHeight_ = 0;  // drawable pixels the GL driver can draw into; 0: not known
+  static constexpr int kTrimAfterFrames = 60;  // frames without a resize before the freed heap is returned
+  int trimIn_ = 0;                             // frames left until then; 0: nothing to return
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
