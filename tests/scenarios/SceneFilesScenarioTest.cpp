@@ -118,8 +118,10 @@ TEST_F(SceneFilesScenarioTest, APrefabThatFansOutStopsAtTheObjectBound) {
   Write("resources/fan5.json", R"({"name":"leaf"})");
   Write("scenes/fanned.json", R"({"objects":[{"name":"top","prefab":"fan0"}]})");
   const std::string error = Start("fanned");
-  EXPECT_EQ(error.rfind(File("resources/fan5.json") + ": /: more than", 0), 0u) << error;
-  EXPECT_NE(error.find("more than 20000 objects in one load"), std::string::npos) << error;
+  EXPECT_EQ(error.rfind(File("resources/fan5.json") + ": /: more than 20000 objects in one load of " +
+                            File("scenes/fanned.json"), 0),
+            0u)
+      << error;
   EXPECT_EQ(runner_->Find("leaf"), nullptr);  // nothing of the failed load is left
 }
 

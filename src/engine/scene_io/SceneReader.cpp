@@ -29,6 +29,7 @@ bool Within(const Vec3& v, float limit) {
 
 SceneReader::SceneReader(Resources& resources, Scene& scene, std::string file) : resources_(resources), scene_(scene) {
   ctx_.file = std::move(file);
+  loadFile_ = ctx_.file;
 }
 
 bool SceneReader::ReadScene(const json& doc, std::vector<GameObject*>& created) {
@@ -117,8 +118,8 @@ GameObject* SceneReader::ReadObject(const json& j, const std::string& path, Tran
   } else {
     // A prefab that fans out into copies of itself multiplies without end; stop it before it eats the memory.
     if (made_ >= Resources::kMaxObjectsPerLoad) {
-      ctx_.Fail(path, "more than " + std::to_string(Resources::kMaxObjectsPerLoad) +
-                          " objects in one load (does a prefab multiply itself?)");
+      ctx_.Fail(path, "more than " + std::to_string(Resources::kMaxObjectsPerLoad) + " objects in one load of " +
+                          loadFile_ + " (does a prefab multiply itself?)");
       return nullptr;
     }
     ++made_;

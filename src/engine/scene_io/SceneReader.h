@@ -40,6 +40,7 @@ class SceneReader {
   Resources& resources_;
   Scene& scene_;
   LoadContext ctx_;
+  std::string loadFile_;  // the file this load started from; ctx_.file follows the prefabs
   int nesting_ = 0;  // objects being read inside one another right now
   int made_ = 0;     // objects this reader has created, prefabs' included
 };
