@@ -1,6 +1,7 @@
 #include "frontend/desktop/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -90,20 +91,53 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
 }
 
 bool SdlWindow::ClampToDriver() {
-  int pixelsW = 0, pixelsH = 0, windowW = 0, windowH = 0;
+  int pixelsW = 0, pixelsH = 0;
   SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
-  SDL_GetWindowSize(window_, &windowW, &windowH);
+  return ClampToDriver(pixelsW, pixelsH);
+}
+
+bool SdlWindow::ClampToDriver(int pixelsW, int pixelsH) {
   const bool tooWide = maxWidth_ > 0 && pixelsW > maxWidth_, tooHigh = maxHeight_ > 0 && pixelsH > maxHeight_;
   if (!tooWide && !tooHigh) return false;
   const int w = tooWide ? maxWidth_ : pixelsW, h = tooHigh ? maxHeight_ : pixelsH;
   // Window units per pixel differ from one on high-DPI screens.
-  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(static_cast<long long>(w) * windowW / std::max(pixelsW, 1))),
-                    std::max(1, static_cast<int>(static_cast<long long>(h) * windowH / std::max(pixelsH, 1))));
+  int windowW = 0, windowH = 0, knownW = 0, knownH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GL_GetDrawableSize(window_, &knownW, &knownH);
+  const double sx = knownW > 0 ? static_cast<double>(windowW) / knownW : 1.0;
+  const double sy = knownH > 0 ? static_cast<double>(windowH) / knownH : 1.0;
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(w * sx)), std::max(1, static_cast<int>(h * sy)));
   SDL_Log("window: %dx%d pixels is more than the GL driver draws; sized back to %dx%d", pixelsW, pixelsH, w, h);
   width_ = w;
   height_ = h;
   if (onResize_) onResize_(width_, height_);
   return true;
+}
+
+bool SdlWindow::ServerSize(int& width, int& height) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  // Taken from the library SDL already loaded, so the build links no X library of its own.
+  using GetGeometry = Status (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+  static const GetGeometry getGeometry = [] {
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    return x11 ? reinterpret_cast<GetGeometry>(SDL_LoadFunction(x11, "XGetGeometry")) : nullptr;
+  }();
+  if (!getGeometry) return false;
+  Window root;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0, border = 0, depth = 0;
+  if (!getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border, &depth)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+#else
+  (void)width;
+  (void)height;
+  return false;
+#endif
 }
 
 SdlWindow::~SdlWindow() {
@@ -198,10 +232,19 @@ void SdlWindow::PollEvents(engine::Input& input) {
 
 void SdlWindow::Swap() {
   if (!window_) return;
-  // A resize that landed while the frame was drawn is in the queue by now (the driver asked the server
-  // for the window's size, which reads the events before it). The events stay queued for PollEvents.
+  // Events read here stay queued for PollEvents.
   SDL_PumpEvents();
-  if (ClampToDriver()) return;
+  // SDL knows a resize only once its event is read, but the driver sized the frame by asking the X
+  // server; ask it too, after the driver did, so a frame sized for a window too big is never shown.
+  int serverW = 0, serverH = 0;
+  const bool serverTooBig = ServerSize(serverW, serverH) && ClampToDriver(serverW, serverH);
+  if (serverTooBig || ClampToDriver()) {
+    // The driver sized its buffers to the big window when this frame began and keeps them until told;
+    // binding the context afresh makes it size them to the window again before anything is shown.
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_MakeCurrent(window_, context_);
+    return;
+  }
   SDL_GL_SwapWindow(window_);
   // Once resizing has stopped and the old size's buffers and texts are freed, hand the freed heap back;
   // glibc keeps it otherwise, and a window resized for a while would look as if it had leaked.

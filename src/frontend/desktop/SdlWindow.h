@@ -51,7 +51,11 @@ class SdlWindow {
 
  private:
   int PointerForFinger(std::int64_t finger, bool create);
+  // True when the drawable (SDL's figure, or the one given) is more than the driver draws: then the
+  // window is sized back and the resize listener told.
   bool ClampToDriver();
+  bool ClampToDriver(int pixelsW, int pixelsH);
+  bool ServerSize(int& width, int& height) const;  // the X server's figure, now; false off X11
 
   int maxWidth_ = 0, maxHeight_ = 0;  // drawable pixels the GL driver can draw into; 0: not known
   static constexpr int kTrimAfterFrames = 60;  // frames without a resize before the freed heap is returned
