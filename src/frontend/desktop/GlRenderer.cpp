@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -101,31 +102,41 @@ GlRenderer::~GlRenderer() {
   gl.DeleteBuffers(4, buffers);
   const unsigned arrays[] = {meshVao_, spriteVao_};
   gl.DeleteVertexArrays(2, arrays);
-  for (const MeshProgram& p : meshPrograms_)
-    if (p.id) gl.DeleteProgram(p.id);
+  for (const auto& byCount : meshPrograms_)
+    for (const MeshProgram& p : byCount)
+      if (p.id) gl.DeleteProgram(p.id);
   if (spriteProgram_) gl.DeleteProgram(spriteProgram_);
+}
+
+GlRenderer::MeshProgram* GlRenderer::MeshProgramFor(int pattern, int lights) {
+  MeshProgram& p = meshPrograms_[pattern][lights];
+  if (p.id) return &p;
+  if (p.failed) return nullptr;
+  const std::string fragment = MeshFragmentSource(static_cast<engine::Pattern>(pattern), lights);
+  p.id = BuildProgram("mesh", MeshVertexSource(), fragment.c_str());
+  if (!p.id) {
+    p.failed = true;  // logged by BuildProgram; its draws are skipped
+    return nullptr;
+  }
+  auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
+  p.viewProj = at("uViewProj");
+  p.eye = at("uEye");
+  p.sky = at("uSky");
+  p.ground = at("uGround");
+  p.towardsSun = at("uTowardsSun");
+  p.sunColor = at("uSunColor");
+  p.fogColor = at("uFogColor");
+  p.fog = at("uFog");
+  p.time = at("uTime");
+  p.lightPos = at("uLightPos");
+  p.lightColor = at("uLightColor");
+  return &p;
 }
 
 bool GlRenderer::Setup() {
   if (!LoadGl()) return false;
-  for (int i = 0; i < kPatternCount; ++i) {
-    MeshProgram& p = meshPrograms_[i];
-    const std::string fragment = MeshFragmentSource(static_cast<engine::Pattern>(i));
-    p.id = BuildProgram("mesh", MeshVertexSource(), fragment.c_str());
-    if (!p.id) return false;
-    auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
-    p.viewProj = at("uViewProj");
-    p.eye = at("uEye");
-    p.sky = at("uSky");
-    p.ground = at("uGround");
-    p.towardsSun = at("uTowardsSun");
-    p.sunColor = at("uSunColor");
-    p.fogColor = at("uFogColor");
-    p.fog = at("uFog");
-    p.time = at("uTime");
-    p.lightPos = at("uLightPos");
-    p.lightColor = at("uLightColor");
-  }
+  // The rest are built on first use: all of them would take most of a second on a software rasteriser.
+  if (!MeshProgramFor(0, 0)) return false;
   spriteProgram_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
   if (!spriteProgram_) return false;
   spriteTransform_ = gl.GetUniformLocation(spriteProgram_, "uTransform");
@@ -157,7 +168,7 @@ bool GlRenderer::Setup() {
   gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshEbo_);
   gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
   gl.GenBuffers(1, &instanceVbo_);
-  for (int loc = 2; loc <= 12; ++loc) {
+  for (int loc = 2; loc <= 10; ++loc) {
     gl.EnableVertexAttribArray(loc);
     gl.VertexAttribDivisor(loc, 1);
   }
@@ -225,17 +236,32 @@ void GlRenderer::BindInstances(std::size_t first) {
     gl.VertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<void*>(base + offsetof(Instance, normal) + col * 3 * sizeof(float)));
   gl.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
-  gl.VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, material)));
-  gl.VertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
-  gl.VertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride,
-                         reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4 * sizeof(float)));
+  gl.VertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, material)));
 }
 
-void GlRenderer::UseMeshProgram(const MeshProgram& p, const engine::RenderList& list, const Mat4& viewProj) {
+void GlRenderer::SetDrawLights(const MeshProgram& p, std::uint32_t mask) {
+  float pos[4 * kMaxDrawLights];
+  float col[3 * kMaxDrawLights];
+  int n = 0;
+  for (int i = 0; i < lights_.Count() && n < kMaxDrawLights; ++i) {
+    if (!(mask & (1u << i))) continue;
+    std::copy_n(lightPos_ + 4 * i, 4, pos + 4 * n);
+    std::copy_n(lightColor_ + 3 * i, 3, col + 3 * n);
+    ++n;
+  }
+  if (n == 0) return;
+  gl.Uniform4fv(p.lightPos, n, pos);
+  gl.Uniform3fv(p.lightColor, n, col);
+}
+
+void GlRenderer::UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const Mat4& viewProj) {
+  gl.UseProgram(p.id);
+  // Uniforms stay with their program, so the frame's are set once a frame.
+  if (p.frame == frame_) return;
+  p.frame = frame_;
   const engine::SceneLook& look = list.look;
   const Vec3 sunTravel = look.sunDirection;
   const Vec3 towardsSun = glm::length(sunTravel) > 1e-6f ? -glm::normalize(sunTravel) : Vec3(0, 1, 0);
-  gl.UseProgram(p.id);
   gl.UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   gl.Uniform3f(p.eye, passEye_.x, passEye_.y, passEye_.z);
   gl.Uniform3f(p.sky, look.ambientSky.r, look.ambientSky.g, look.ambientSky.b);
@@ -245,10 +271,6 @@ void GlRenderer::UseMeshProgram(const MeshProgram& p, const engine::RenderList& 
   gl.Uniform3f(p.fogColor, passFogColor_.r, passFogColor_.g, passFogColor_.b);
   gl.Uniform2f(p.fog, passFog_[0], passFog_[1]);
   gl.Uniform1f(p.time, list.time);
-  if (lights_.Count() > 0) {
-    gl.Uniform4fv(p.lightPos, lights_.Count(), lightPos_);
-    gl.Uniform3fv(p.lightColor, lights_.Count(), lightColor_);
-  }
 }
 
 void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj) {
@@ -264,7 +286,9 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   }
 
   // Opaque draws near to far, so the rasteriser's depth test skips hidden pixels before shading
-  // them; see-through ones after, far to near. Each bucket is one pattern's program and one shape.
+  // them; see-through ones after, far to near. Each bucket is one pattern's program and one shape,
+  // split into one draw call per set of lights.
+  static_assert(kMaxFrameLights <= 32, "a draw's lights are a 32-bit mask");
   order_.resize(list.meshes.size());
   for (std::size_t i = 0; i < list.meshes.size(); ++i) {
     const engine::MeshDraw& m = list.meshes[i];
@@ -273,11 +297,16 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
     const bool seeThrough = m.color.a < 0.999f;
     const Vec3 d = Vec3(m.world[3]) - passEye_;
     const float depth = glm::dot(d, d);
-    order_[i] = {(seeThrough ? kPatternCount * kPrimitiveCount : 0) + pattern * kPrimitiveCount + p,
+    const DrawLights picked = lights_.Pick(m);
+    std::uint32_t mask = 0;
+    for (int k = 0; k < picked.count; ++k) mask |= 1u << picked.index[k];
+    order_[i] = {(seeThrough ? kPatternCount * kPrimitiveCount : 0) + pattern * kPrimitiveCount + p, mask,
                  seeThrough ? -depth : depth, static_cast<std::uint32_t>(i)};
   }
   std::sort(order_.begin(), order_.end(), [](const DrawRef& a, const DrawRef& b) {
-    return a.bucket != b.bucket ? a.bucket < b.bucket : a.depth < b.depth;
+    if (a.bucket != b.bucket) return a.bucket < b.bucket;
+    if (a.lightMask != b.lightMask) return a.lightMask < b.lightMask;
+    return a.depth < b.depth;
   });
   instances_.resize(list.meshes.size());
   for (std::size_t i = 0; i < order_.size(); ++i) {
@@ -287,12 +316,8 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(m.world));
     std::copy_n(glm::value_ptr(normal), 9, inst.normal);
     std::copy_n(glm::value_ptr(m.color), 4, inst.color);
-    const DrawLights picked = lights_.Pick(m);
     inst.material[0] = m.patternScale > 0.0f ? m.patternScale : 1.0f;
     inst.material[1] = m.emission;
-    inst.material[2] = static_cast<float>(picked.count);
-    inst.material[3] = 0.0f;
-    for (int k = 0; k < kMaxDrawLights; ++k) inst.lights[k] = k < picked.count ? static_cast<float>(picked.index[k]) : 0.0f;
   }
 
   gl.BindVertexArray(meshVao_);
@@ -302,22 +327,23 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   gl.DepthFunc(GL_LEQUAL);
   gl.FrontFace(GL_CW);  // outward-wound triangles turn clockwise on screen in a left-handed view
   gl.CullFace(GL_BACK);
-  bool programSet[kPatternCount] = {};
+  ++frame_;
   std::size_t first = 0;
   while (first < order_.size()) {
     const int b = order_[first].bucket;
+    const std::uint32_t mask = order_[first].lightMask;
     std::size_t end = first;
-    while (end < order_.size() && order_[end].bucket == b) ++end;
+    while (end < order_.size() && order_[end].bucket == b && order_[end].lightMask == mask) ++end;
     const int p = b % kPrimitiveCount;
     const int pattern = (b / kPrimitiveCount) % kPatternCount;
     const bool seeThrough = b >= kPatternCount * kPrimitiveCount;
-    // Uniforms stay with their program, so each one is set once a frame.
-    if (!programSet[pattern]) {
-      UseMeshProgram(meshPrograms_[pattern], list, viewProj);
-      programSet[pattern] = true;
-    } else {
-      gl.UseProgram(meshPrograms_[pattern].id);
+    MeshProgram* program = MeshProgramFor(pattern, std::popcount(mask));
+    if (!program) {
+      first = end;
+      continue;
     }
+    UseMeshProgram(*program, list, viewProj);
+    SetDrawLights(*program, mask);
     if (seeThrough) {
       gl.Enable(GL_BLEND);
       gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

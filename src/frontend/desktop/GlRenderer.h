@@ -35,11 +35,11 @@ class GlRenderer : public engine::RenderDevice {
     float model[16];
     float normal[9];  // inverse transpose of the model's 3x3, so scaled shapes light right
     float color[4];
-    float material[4];  // pattern scale, emission, light count, unused
-    float lights[kMaxDrawLights];  // indices into the frame's lights
+    float material[2];  // pattern scale, emission
   };
   struct DrawRef {
     int bucket;
+    std::uint32_t lightMask;  // which of the frame's lights shine on it; one draw call per set
     float depth;  // squared distance from the eye; opaque near to far, see-through far to near
     std::uint32_t mesh;
   };
@@ -47,6 +47,8 @@ class GlRenderer : public engine::RenderDevice {
     unsigned id = 0;
     int viewProj = -1, eye = -1, sky = -1, ground = -1, towardsSun = -1, sunColor = -1;
     int fogColor = -1, fog = -1, time = -1, lightPos = -1, lightColor = -1;
+    unsigned frame = 0;   // the frame whose uniforms it holds
+    bool failed = false;  // did not compile; not tried again
   };
   struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
@@ -55,7 +57,9 @@ class GlRenderer : public engine::RenderDevice {
 
   bool Setup();
   void DrawMeshes(const engine::RenderList& list, const engine::Mat4& viewProj);
-  void UseMeshProgram(const MeshProgram& p, const engine::RenderList& list, const engine::Mat4& viewProj);
+  MeshProgram* MeshProgramFor(int pattern, int lights);  // built on first use; null if it failed
+  void UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const engine::Mat4& viewProj);
+  void SetDrawLights(const MeshProgram& p, std::uint32_t mask);
   void DrawWorldTexts(const engine::RenderList& list, const engine::Mat4& viewProj);
   void DrawUi(const engine::RenderList& list);
   void UiText(const engine::UiText& t);
@@ -65,7 +69,8 @@ class GlRenderer : public engine::RenderDevice {
 
   bool ok_ = false;
   TextCache text_;
-  MeshProgram meshPrograms_[kPatternCount];
+  MeshProgram meshPrograms_[kPatternCount][kMaxDrawLights + 1];  // by pattern and light count
+  unsigned frame_ = 0;
   unsigned spriteProgram_ = 0;
   int spriteTransform_ = -1, spriteTexture_ = -1, spriteEye_ = -1, spriteFog_ = -1, spriteFogColor_ = -1;
   unsigned meshVao_ = 0, meshVbo_ = 0, meshEbo_ = 0, instanceVbo_ = 0;
@@ -74,7 +79,7 @@ class GlRenderer : public engine::RenderDevice {
   std::vector<Instance> instances_;
   std::vector<DrawRef> order_;
   LightPicker lights_;
-  float lightPos_[4 * kMaxFrameLights] = {};
+  float lightPos_[4 * kMaxFrameLights] = {};    // the frame's lights as the shader takes them
   float lightColor_[3 * kMaxFrameLights] = {};
   std::vector<SpriteVertex> sprites_;
   unsigned batchTexture_ = 0;

@@ -14,41 +14,32 @@ layout(location = 6) in vec3 aNormal0;
 layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec4 aMaterial;  // pattern scale, emission, light count, unused
-layout(location = 11) in vec4 aLightsA;   // indices into the frame's lights
-layout(location = 12) in vec4 aLightsB;
+layout(location = 10) in vec2 aMaterial;  // pattern scale, emission
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 flat out vec2 vMaterial;
-flat out int vLightCount;
-flat out ivec4 vLightsA;
-flat out ivec4 vLightsB;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vColor = aColor;
-  vMaterial = aMaterial.xy;
-  vLightCount = int(aMaterial.z + 0.5);
-  vLightsA = ivec4(aLightsA + 0.5);
-  vLightsB = ivec4(aLightsB + 0.5);
+  vMaterial = aMaterial;
   gl_Position = uViewProj * world;
 }
 )";
 
-// Lighting: a sky/ground hemisphere, the sun, and the draw's own few point lights with a windowed
-// falloff that reaches exactly zero at the range. Colours stay in display space, as they always were.
+// Lighting: a sky/ground hemisphere, the sun, and the draw call's LIGHTS point lights with a
+// windowed falloff that reaches exactly zero at the range. The lights are uniforms, not
+// per-instance data: a software rasteriser reads a uniform once but gathers a per-pixel index lane
+// by lane. Colours stay in display space, as they always were.
 const char* const kFragmentCommon = R"(
-const int kMaxLights = %MAXLIGHTS%;
+const int kMaxLights = LIGHTS > 0 ? LIGHTS : 1;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 flat in vec2 vMaterial;
-flat in int vLightCount;
-flat in ivec4 vLightsA;
-flat in ivec4 vLightsB;
 uniform vec4 uLightPos[kMaxLights];    // xyz position, w 1 / range squared
 uniform vec3 uLightColor[kMaxLights];
 uniform vec3 uEye;
@@ -109,9 +100,11 @@ void Project(vec3 p, vec3 n, out vec2 uv, out bool upright) {
 
 Surface Pattern(vec3 base, vec3 n, vec3 p) {
   Surface s = Surface(base, n, 0.0, 16.0);
+#if PATTERN != 0
   vec2 uv;
   bool upright;
   Project(p * vMaterial.x, n, uv, upright);
+#endif
 #if PATTERN == 1
   // Wood: boards 16 cm wide with staggered ends, each its own shade, with a stretched grain.
   // Upright boards (doors, legs, cabinets) run vertically.
@@ -189,8 +182,6 @@ vec3 Shine(vec3 toLight, vec3 light, Surface s, vec3 toEye) {
   return c * light;
 }
 
-int LightIndex(int i) { return i < 4 ? vLightsA[i] : vLightsB[i - 4]; }
-
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -201,16 +192,17 @@ void main() {
 
   vec3 ambient = mix(uGround, uSky, 0.5 + 0.5 * s.normal.y);
   vec3 lit = s.albedo * ambient + Shine(uTowardsSun, uSunColor, s, toEye);
-  for (int i = 0; i < vLightCount; ++i) {
-    int index = LightIndex(i);
-    vec4 l = uLightPos[index];
+  // A constant count: the compiler unrolls the loop, where a software rasteriser would run a
+  // variable loop's body once more, masked, and gather every uniform it indexes lane by lane.
+  for (int i = 0; i < LIGHTS; ++i) {
+    vec4 l = uLightPos[i];
     vec3 toLight = l.xyz - vWorld;
     float d2 = dot(toLight, toLight);
     float x2 = d2 * l.w;
     // Windowed inverse-square: bright near the bulb, smooth to exactly zero at the range.
     float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
     float falloff = window * window / (1.0 + 4.0 * x2);
-    lit += Shine(toLight * inversesqrt(max(d2, 1e-6)), uLightColor[index] * falloff, s, toEye);
+    lit += Shine(toLight * inversesqrt(max(d2, 1e-6)), uLightColor[i] * falloff, s, toEye);
   }
 #if PATTERN == 7
   // Water mirrors a little of the sky at grazing angles.
@@ -228,12 +220,9 @@ void main() {
 
 const char* MeshVertexSource() { return kVertex; }
 
-std::string MeshFragmentSource(engine::Pattern pattern) {
-  std::string common = kFragmentCommon;
-  const std::string key = "%MAXLIGHTS%";
-  common.replace(common.find(key), key.size(), std::to_string(kMaxFrameLights));
-  return "#version 330 core\n#define PATTERN " + std::to_string(static_cast<int>(pattern)) + "\n" + common + kPatterns +
-         kFragmentMain;
+std::string MeshFragmentSource(engine::Pattern pattern, int lights) {
+  return "#version 330 core\n#define PATTERN " + std::to_string(static_cast<int>(pattern)) + "\n#define LIGHTS " +
+         std::to_string(lights) + "\n" + kFragmentCommon + kPatterns + kFragmentMain;
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
-// GLSL for lit primitives. Each surface pattern gets its own program: a software rasteriser runs
-// every branch of a per-pixel switch, so a pattern chosen per draw must not be a branch.
+// GLSL for lit primitives. Each surface pattern and each count of lights gets its own program: a
+// software rasteriser runs every branch of a per-pixel switch and one extra turn of every variable
+// loop, so what is chosen per draw must be compiled in, not branched on.
 #include <string>
 
 #include "engine/render/RenderList.h"
@@ -8,9 +9,9 @@
 namespace desktop {
 
 inline constexpr int kMaxFrameLights = 32;  // lights uploaded per frame
-inline constexpr int kMaxDrawLights = 8;    // lights that shine on one draw
+inline constexpr int kMaxDrawLights = 6;    // lights that shine on one draw
 
 const char* MeshVertexSource();
-std::string MeshFragmentSource(engine::Pattern pattern);
+std::string MeshFragmentSource(engine::Pattern pattern, int lights);  // lights 0..kMaxDrawLights
 
 }  // namespace desktop
