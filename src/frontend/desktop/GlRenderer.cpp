@@ -22,6 +22,10 @@ using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
 
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -106,6 +110,7 @@ GlRenderer::~GlRenderer() {
     for (const MeshProgram& p : byCount)
       if (p.id) gl.DeleteProgram(p.id);
   if (spriteProgram_) gl.DeleteProgram(spriteProgram_);
+  if (depthProgram_) gl.DeleteProgram(depthProgram_);
 }
 
 GlRenderer::MeshProgram* GlRenderer::MeshProgramFor(int pattern, int lights) {
@@ -137,6 +142,9 @@ bool GlRenderer::Setup() {
   if (!LoadGl()) return false;
   // The rest are built on first use: all of them would take most of a second on a software rasteriser.
   if (!MeshProgramFor(0, 0)) return false;
+  depthProgram_ = BuildProgram("depth", MeshVertexSource(), kDepthFragment);
+  if (!depthProgram_) return false;
+  depthViewProj_ = gl.GetUniformLocation(depthProgram_, "uViewProj");
   spriteProgram_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
   if (!spriteProgram_) return false;
   spriteTransform_ = gl.GetUniformLocation(spriteProgram_, "uTransform");
@@ -239,6 +247,15 @@ void GlRenderer::BindInstances(std::size_t first) {
   gl.VertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, material)));
 }
 
+void GlRenderer::DrawInstances(int primitive, std::size_t first, std::size_t count) {
+  // A plane is one-sided geometry that levels look at from both sides.
+  if (static_cast<engine::Primitive>(primitive) == engine::Primitive::Plane) gl.Disable(GL_CULL_FACE);
+  else gl.Enable(GL_CULL_FACE);
+  BindInstances(first);
+  gl.DrawElementsInstanced(GL_TRIANGLES, ranges_[primitive].indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges_[primitive].indexOffset), static_cast<GLsizei>(count));
+}
+
 void GlRenderer::SetDrawLights(const MeshProgram& p, std::uint32_t mask) {
   float pos[4 * kMaxDrawLights];
   float col[3 * kMaxDrawLights];
@@ -328,6 +345,25 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   gl.FrontFace(GL_CW);  // outward-wound triangles turn clockwise on screen in a left-handed view
   gl.CullFace(GL_BACK);
   ++frame_;
+  // Depth first, colour second: each pixel is then shaded once, whatever the draw order, which
+  // matters when every pixel runs patterns and lights in software.
+  const bool prepass = depthProgram_ != 0;
+  if (prepass) {
+    gl.UseProgram(depthProgram_);
+    gl.UniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gl.Disable(GL_BLEND);
+    gl.DepthMask(GL_TRUE);
+    std::size_t first = 0;
+    while (first < order_.size() && order_[first].bucket < kPatternCount * kPrimitiveCount) {
+      const int b = order_[first].bucket;
+      std::size_t end = first;
+      while (end < order_.size() && order_[end].bucket == b) ++end;
+      DrawInstances(b % kPrimitiveCount, first, end - first);
+      first = end;
+    }
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   std::size_t first = 0;
   while (first < order_.size()) {
     const int b = order_[first].bucket;
@@ -350,14 +386,9 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
       gl.DepthMask(GL_FALSE);
     } else {
       gl.Disable(GL_BLEND);
-      gl.DepthMask(GL_TRUE);
+      gl.DepthMask(prepass ? GL_FALSE : GL_TRUE);
     }
-    // A plane is one-sided geometry that levels look at from both sides.
-    if (static_cast<engine::Primitive>(p) == engine::Primitive::Plane) gl.Disable(GL_CULL_FACE);
-    else gl.Enable(GL_CULL_FACE);
-    BindInstances(first);
-    gl.DrawElementsInstanced(GL_TRIANGLES, ranges_[p].indexCount, GL_UNSIGNED_INT,
-                             reinterpret_cast<void*>(ranges_[p].indexOffset), static_cast<GLsizei>(end - first));
+    DrawInstances(p, first, end - first);
     first = end;
   }
   gl.DepthMask(GL_TRUE);

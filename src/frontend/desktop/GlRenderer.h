@@ -59,6 +59,7 @@ class GlRenderer : public engine::RenderDevice {
   void DrawMeshes(const engine::RenderList& list, const engine::Mat4& viewProj);
   MeshProgram* MeshProgramFor(int pattern, int lights);  // built on first use; null if it failed
   void UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const engine::Mat4& viewProj);
+  void DrawInstances(int primitive, std::size_t first, std::size_t count);
   void SetDrawLights(const MeshProgram& p, std::uint32_t mask);
   void DrawWorldTexts(const engine::RenderList& list, const engine::Mat4& viewProj);
   void DrawUi(const engine::RenderList& list);
@@ -71,7 +72,8 @@ class GlRenderer : public engine::RenderDevice {
   TextCache text_;
   MeshProgram meshPrograms_[kPatternCount][kMaxDrawLights + 1];  // by pattern and light count
   unsigned frame_ = 0;
-  unsigned spriteProgram_ = 0;
+  unsigned depthProgram_ = 0, spriteProgram_ = 0;
+  int depthViewProj_ = -1;
   int spriteTransform_ = -1, spriteTexture_ = -1, spriteEye_ = -1, spriteFog_ = -1, spriteFogColor_ = -1;
   unsigned meshVao_ = 0, meshVbo_ = 0, meshEbo_ = 0, instanceVbo_ = 0;
   unsigned spriteVao_ = 0, spriteVbo_ = 0;

@@ -16,6 +16,7 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec2 aMaterial;  // pattern scale, emission
 uniform mat4 uViewProj;
+invariant gl_Position;  // the depth pass and the colour pass must land on the same depths
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -116,8 +117,7 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   float grain = Noise(vec2(b.x * 2.5, (b.y - row) * 6.0 + board.x * 17.0 + row * 5.0));
   float rings = abs(fract(grain * 5.0 + Noise(b * vec2(9.0, 40.0)) * 0.6) - 0.5) * 2.0;
   float shade = 0.8 + 0.3 * Hash(board + 11.0);
-  s.albedo = base * shade * (0.8 + 0.22 * rings) * mix(0.45, 1.0, Lines(fract(b), vec2(0.003, 0.02)));
-  s.specular = 0.06;
+  s.albedo = base * shade * (0.8 + 0.22 * rings) * mix(0.6, 1.0, Lines(fract(b), vec2(0.02, 0.002)));
 #elif PATTERN == 2
   // Plaster: soft trowel blotches and a fine grit.
   float blot = Noise(uv * 1.7) * 0.6 + Noise(uv * 6.0) * 0.3 + Noise(uv * 35.0) * 0.1;
@@ -175,9 +175,12 @@ const char* const kFragmentMain = R"(
 vec3 Shine(vec3 toLight, vec3 light, Surface s, vec3 toEye) {
   float diffuse = max(dot(s.normal, toLight), 0.0);
   vec3 c = s.albedo * diffuse;
-#if PATTERN == 1 || PATTERN == 3 || PATTERN == 5 || PATTERN == 7
+#if PATTERN == 3 || PATTERN == 5 || PATTERN == 7
   vec3 h = normalize(toLight + toEye);
-  c += vec3(s.specular * pow(max(dot(s.normal, h), 0.0), s.shininess) * step(0.0, diffuse));
+  // (1 - (1 - x) n / 4)^4 follows x^n closely near the peak and costs no exp or log.
+  float t = max(1.0 - (1.0 - dot(s.normal, h)) * s.shininess * 0.25, 0.0);
+  t *= t;
+  c += vec3(s.specular * t * t * step(0.0, diffuse));
 #endif
   return c * light;
 }
