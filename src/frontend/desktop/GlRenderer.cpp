@@ -22,10 +22,6 @@ using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
 
-const char* const kDepthFragment = R"(#version 330 core
-void main() {}
-)";
-
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -110,7 +106,6 @@ GlRenderer::~GlRenderer() {
     for (const MeshProgram& p : byCount)
       if (p.id) gl.DeleteProgram(p.id);
   if (spriteProgram_) gl.DeleteProgram(spriteProgram_);
-  if (depthProgram_) gl.DeleteProgram(depthProgram_);
 }
 
 GlRenderer::MeshProgram* GlRenderer::MeshProgramFor(int pattern, int lights) {
@@ -142,9 +137,6 @@ bool GlRenderer::Setup() {
   if (!LoadGl()) return false;
   // The rest are built on first use: all of them would take most of a second on a software rasteriser.
   if (!MeshProgramFor(0, 0)) return false;
-  depthProgram_ = BuildProgram("depth", MeshVertexSource(), kDepthFragment);
-  if (!depthProgram_) return false;
-  depthViewProj_ = gl.GetUniformLocation(depthProgram_, "uViewProj");
   spriteProgram_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
   if (!spriteProgram_) return false;
   spriteTransform_ = gl.GetUniformLocation(spriteProgram_, "uTransform");
@@ -345,25 +337,6 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   gl.FrontFace(GL_CW);  // outward-wound triangles turn clockwise on screen in a left-handed view
   gl.CullFace(GL_BACK);
   ++frame_;
-  // Depth first, colour second: each pixel is then shaded once, whatever the draw order, which
-  // matters when every pixel runs patterns and lights in software.
-  const bool prepass = depthProgram_ != 0;
-  if (prepass) {
-    gl.UseProgram(depthProgram_);
-    gl.UniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    gl.Disable(GL_BLEND);
-    gl.DepthMask(GL_TRUE);
-    std::size_t first = 0;
-    while (first < order_.size() && order_[first].bucket < kPatternCount * kPrimitiveCount) {
-      const int b = order_[first].bucket;
-      std::size_t end = first;
-      while (end < order_.size() && order_[end].bucket == b) ++end;
-      DrawInstances(b % kPrimitiveCount, first, end - first);
-      first = end;
-    }
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  }
   std::size_t first = 0;
   while (first < order_.size()) {
     const int b = order_[first].bucket;
@@ -386,7 +359,7 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
       gl.DepthMask(GL_FALSE);
     } else {
       gl.Disable(GL_BLEND);
-      gl.DepthMask(prepass ? GL_FALSE : GL_TRUE);
+      gl.DepthMask(GL_TRUE);
     }
     DrawInstances(p, first, end - first);
     first = end;

@@ -72,8 +72,7 @@ class GlRenderer : public engine::RenderDevice {
   TextCache text_;
   MeshProgram meshPrograms_[kPatternCount][kMaxDrawLights + 1];  // by pattern and light count
   unsigned frame_ = 0;
-  unsigned depthProgram_ = 0, spriteProgram_ = 0;
-  int depthViewProj_ = -1;
+  unsigned spriteProgram_ = 0;
   int spriteTransform_ = -1, spriteTexture_ = -1, spriteEye_ = -1, spriteFog_ = -1, spriteFogColor_ = -1;
   unsigned meshVao_ = 0, meshVbo_ = 0, meshEbo_ = 0, instanceVbo_ = 0;
   unsigned spriteVao_ = 0, spriteVbo_ = 0;

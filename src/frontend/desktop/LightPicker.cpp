@@ -11,7 +11,7 @@ using engine::Vec3;
 // Half extents of each unit primitive (box, sphere, capsule, cylinder, plane).
 const Vec3 kHalfExtent[] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1.0f, 0.5f}, {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}};
 
-constexpr float kFaintest = 1.0f / 255.0f;
+constexpr float kFaintest = 0.015f;  // of full brightness, where the light first touches the draw
 
 float Brightness(engine::Color c) { return std::max({c.r, c.g, c.b}); }
 
@@ -53,9 +53,8 @@ DrawLights LightPicker::Pick(const engine::MeshDraw& mesh) const {
     if (d2 >= r2) continue;
     // How strong the light is where it first touches the draw, by the shader's falloff; a light
     // too faint there to change a pixel is not worth a turn of the shader's loop.
-    const float x2 = d2 / r2;
-    const float window = 1.0f - x2 * x2;
-    const float s = window * window / (1.0f + 4.0f * x2) * Brightness(l.color);
+    const float w = 1.0f - d2 / r2;
+    const float s = w * w * w * Brightness(l.color);
     if (s < kFaintest) continue;
     if (out.count == kMaxDrawLights && s <= score[out.count - 1]) continue;
     int at = out.count < kMaxDrawLights ? out.count++ : out.count - 1;

@@ -16,8 +16,8 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec2 aMaterial;  // pattern scale, emission
 uniform mat4 uViewProj;
-invariant gl_Position;  // the depth pass and the colour pass must land on the same depths
 out vec3 vWorld;
+out float vDepth;  // metres along the view, which fog reads: unlike the distance, it interpolates exactly
 out vec3 vNormal;
 out vec4 vColor;
 flat out vec2 vMaterial;
@@ -28,16 +28,18 @@ void main() {
   vColor = aColor;
   vMaterial = aMaterial;
   gl_Position = uViewProj * world;
+  vDepth = gl_Position.w;
 }
 )";
 
 // Lighting: a sky/ground hemisphere, the sun, and the draw call's LIGHTS point lights with a
-// windowed falloff that reaches exactly zero at the range. The lights are uniforms, not
+// falloff that reaches exactly zero at the range. The lights are uniforms, not
 // per-instance data: a software rasteriser reads a uniform once but gathers a per-pixel index lane
 // by lane. Colours stay in display space, as they always were.
 const char* const kFragmentCommon = R"(
 const int kMaxLights = LIGHTS > 0 ? LIGHTS : 1;
 in vec3 vWorld;
+in float vDepth;
 in vec3 vNormal;
 in vec4 vColor;
 flat in vec2 vMaterial;
@@ -185,28 +187,39 @@ vec3 Shine(vec3 toLight, vec3 light, Surface s, vec3 toEye) {
   return c * light;
 }
 
+// Bright near the bulb and smooth to exactly zero at the range: (1 - d²/r²)³.
+vec3 PointLight(vec4 l, vec3 color, Surface s, vec3 toEye) {
+  vec3 toLight = l.xyz - vWorld;
+  float d2 = dot(toLight, toLight);
+  float w = clamp(1.0 - d2 * l.w, 0.0, 1.0);
+  return Shine(toLight * inversesqrt(d2 + 1e-6), color * (w * w * w), s, toEye);
+}
+
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uEye - vWorld;
-  float eyeDistance = length(toEye);
-  toEye /= max(eyeDistance, 1e-4);
+#if PATTERN == 3 || PATTERN == 5 || PATTERN == 7
+  toEye = normalize(toEye);
+#endif
   Surface s = Pattern(vColor.rgb, n, vWorld);
 
   vec3 ambient = mix(uGround, uSky, 0.5 + 0.5 * s.normal.y);
   vec3 lit = s.albedo * ambient + Shine(uTowardsSun, uSunColor, s, toEye);
-  // A constant count: the compiler unrolls the loop, where a software rasteriser would run a
-  // variable loop's body once more, masked, and gather every uniform it indexes lane by lane.
-  for (int i = 0; i < LIGHTS; ++i) {
-    vec4 l = uLightPos[i];
-    vec3 toLight = l.xyz - vWorld;
-    float d2 = dot(toLight, toLight);
-    float x2 = d2 * l.w;
-    // Windowed inverse-square: bright near the bulb, smooth to exactly zero at the range.
-    float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
-    float falloff = window * window / (1.0 + 4.0 * x2);
-    lit += Shine(toLight * inversesqrt(max(d2, 1e-6)), uLightColor[i] * falloff, s, toEye);
-  }
+  // Written out, not looped: a software rasteriser runs a loop's body under a lane mask and
+  // reads a uniform indexed by the loop's counter lane by lane.
+#if LIGHTS > 0
+  lit += PointLight(uLightPos[0], uLightColor[0], s, toEye);
+#endif
+#if LIGHTS > 1
+  lit += PointLight(uLightPos[1], uLightColor[1], s, toEye);
+#endif
+#if LIGHTS > 2
+  lit += PointLight(uLightPos[2], uLightColor[2], s, toEye);
+#endif
+#if LIGHTS > 3
+  lit += PointLight(uLightPos[3], uLightColor[3], s, toEye);
+#endif
 #if PATTERN == 7
   // Water mirrors a little of the sky at grazing angles.
   lit += uSky * 0.35 * pow(1.0 - max(dot(s.normal, toEye), 0.0), 4.0);
@@ -214,7 +227,7 @@ void main() {
   lit += s.albedo * uSky * 0.25 * pow(1.0 - max(dot(s.normal, toEye), 0.0), 3.0);
 #endif
   vec3 c = mix(lit, s.albedo, clamp(vMaterial.y, 0.0, 1.0));
-  float fog = clamp((eyeDistance - uFog.x) * uFog.y, 0.0, 1.0);
+  float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
   fragColor = vec4(mix(c, uFogColor, fog), vColor.a);
 }
 )";

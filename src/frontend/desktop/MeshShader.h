@@ -9,7 +9,7 @@
 namespace desktop {
 
 inline constexpr int kMaxFrameLights = 32;  // lights uploaded per frame
-inline constexpr int kMaxDrawLights = 6;    // lights that shine on one draw
+inline constexpr int kMaxDrawLights = 4;    // lights that shine on one draw, the strongest (the shader writes out 4)
 
 const char* MeshVertexSource();
 std::string MeshFragmentSource(engine::Pattern pattern, int lights);  // lights 0..kMaxDrawLights
