@@ -121,8 +121,8 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   float shade = 0.8 + 0.3 * Hash(board + 11.0);
   s.albedo = base * shade * (0.8 + 0.22 * rings) * mix(0.6, 1.0, Lines(fract(b), vec2(0.02, 0.002)));
 #elif PATTERN == 2
-  // Plaster: soft trowel blotches and a fine grit.
-  float blot = Noise(uv * 1.7) * 0.6 + Noise(uv * 6.0) * 0.3 + Noise(uv * 35.0) * 0.1;
+  // Plaster: soft trowel blotches over a finer mottle.
+  float blot = Noise(uv * 1.7) * 0.65 + Noise(uv * 9.0) * 0.35;
   s.albedo = base * (0.93 + 0.11 * blot);
 #elif PATTERN == 3
   // Tiles: 30 cm glazed squares with a thin pale grout.
