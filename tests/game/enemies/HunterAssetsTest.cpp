@@ -50,3 +50,26 @@ TEST_F(BadEndSceneTest, ThePlaceholderLeadsBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped hunters load whole, find all their limbs and scene objects' names as the game looks them up.
+TEST(HunterAssets, TheHunterPrefabsCarryTheirKitAndTheirWholeFigure) {
+  struct Case {
+    const char* path;
+    const char* camera;
+  };
+  for (const Case& c : {Case{"characters/OldWomanHunter", "CameraGrandMA"}, Case{"characters/OldManHunter", "CameraGrandPA"}}) {
+    SCOPED_TRACE(c.path);
+    testing_support::TestEngine t;
+    engine::log::ClearKept();
+    engine::GameObject* o = t.engine().Instantiate(c.path);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->tag, "Bot");
+    EXPECT_NE(t.engine().activeScene().FindAny(c.camera), nullptr);
+    t.Frames(2);
+    for (const auto& line : engine::log::Kept()) EXPECT_EQ(line.find("PoseRig"), std::string::npos) << line;
+  }
+}
+
+}  // namespace
