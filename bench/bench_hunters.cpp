@@ -46,8 +46,8 @@ std::string HunterJson(int i) {
          std::to_string(14.0f * std::cos(a)) + ",0," + std::to_string(14.0f * std::sin(a)) + R"(],"components":[
     {"type":"NavMeshAgent","speed":2.5,"acceleration":12,"angularSpeed":300,"radius":0.35,"height":1.8},
     {"type":"Animator"},{"type":"AudioSource","clip":"HunterSteps","loop":true},
-    {"type":"CapsuleCollider","radius":0.3,"height":1.6,"center":[0,0.8,0]},
-    {"type":"CapsuleCollider","radius":0.45,"height":1.8,"center":[0,0.9,0],"isTrigger":true},
+    {"type":"CapsuleCollider","radius":0.3,"height":1.6,"center":[0,0.8,0]},{"type":"Rigidbody","isKinematic":true},
+    {"type":"BoxCollider","size":[0.9,1.8,0.9],"center":[0,0.9,0],"isTrigger":true},
     {"type":")" + (man ? "HumanPa" : "HumanMa") + R"("}],
     "children":[{"name":")" + (man ? "CameraGrandPA" : "CameraGrandMA") + R"(","position":[0,1.55,0.9],
       "components":[{"type":"Camera","depth":5},{"type":"Rigidbody","isKinematic":true},{"type":"SphereCollider","radius":0.1}]}]})";

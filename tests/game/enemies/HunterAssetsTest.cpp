@@ -9,6 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/Hunter.h"
+#include "game/puzzles/DoorBase.h"
 #include "game/ui/MenuFixture.h"
 
 namespace {
@@ -70,6 +73,45 @@ TEST(HunterAssets, TheHunterPrefabsCarryTheirKitAndTheirWholeFigure) {
     t.Frames(2);
     for (const auto& line : engine::log::Kept()) EXPECT_EQ(line.find("PoseRig"), std::string::npos) << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Doors open for a hunter walking in, whatever moves it: the shipped body sets off their trigger volumes.
+TEST(HunterAssets, AShippedHunterWalkingThroughADoorwayOpensTheDoor) {
+  testing_support::TestEngine t;
+  engine::GameObject* door = t.Build(R"({"name":"Door","position":[2,1,0],"components":[
+    {"type":"BoxCollider","size":[0.1,2,1]},{"type":"BoxCollider","size":[1.6,2,1],"isTrigger":true},
+    {"type":"Door","Lock":true,"LockNameKey":"KeyRed","Angle":90,"typeGO":"door"}]})");
+  engine::GameObject* hunter = t.engine().Instantiate("characters/OldWomanHunter");
+  ASSERT_NE(hunter, nullptr);
+  for (float z = 6.0f; z > -4.0f; z -= 0.1f) {
+    hunter->transform().SetPosition({2, 0, z});
+    t.Frames(1, 0.02f);
+  }
+  EXPECT_TRUE(door->GetComponent<DoorBase>()->Open);
+}
+
+}  // namespace
+
+namespace {
+
+// The stun gun's shot flying into a shipped hunter stuns it: the shot sets off the body's trigger.
+TEST(HunterAssets, TheStunGunsShotStunsAShippedHunter) {
+  testing_support::TestEngine t;
+  engine::GameObject* hunter = t.engine().Instantiate("characters/OldManHunter");
+  ASSERT_NE(hunter, nullptr);
+  hunter->transform().SetPosition({0, 0, 5});
+  t.Frames(1);
+  engine::GameObject* shot = t.engine().Instantiate("bullet");
+  ASSERT_NE(shot, nullptr);
+  shot->transform().SetPosition({0, 1.2f, 2});
+  t.Frames(1);
+  shot->GetComponent<engine::Rigidbody>()->AddImpulse({0, 0, 20});
+  t.Seconds(0.5f);
+  EXPECT_EQ(hunter->GetComponent<Hunter>()->state(), Hunter::kStunned);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ inline std::string HunterJson(const std::string& name, const std::string& type, 
          R"(],"components":[
     {"type":"NavMeshAgent","speed":2.5,"acceleration":20,"angularSpeed":360,"radius":0.35,"height":1.8},
     {"type":"Animator"},{"type":"AudioSource","clip":"footstep1","loop":true},
-    {"type":"CapsuleCollider","radius":0.3,"height":1.6,"center":[0,0.8,0]},
-    {"type":"CapsuleCollider","radius":0.45,"height":1.8,"center":[0,0.9,0],"isTrigger":true},
+    {"type":"CapsuleCollider","radius":0.3,"height":1.6,"center":[0,0.8,0]},{"type":"Rigidbody","isKinematic":true},
+    {"type":"BoxCollider","size":[0.9,1.8,0.9],"center":[0,0.9,0],"isTrigger":true},
     {"type":")" + type + R"("}],
    "children":[{"name":")" + camera + R"(","position":[0,1.55,0.9],"rotation":[10,180,0],
      "components":[{"type":"Camera","depth":5},{"type":"Rigidbody","isKinematic":true},{"type":"SphereCollider","radius":0.1}]}]})";
