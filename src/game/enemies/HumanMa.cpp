@@ -19,7 +19,7 @@ const HunterKind HumanMa::kKind{"HumanMa", "CameraGrandMA", &VariblesGlobal::MaS
     7.0f, 1.0f, 120.0f, 1.0f, 4.0f,
     // one laugh in three at the blow
     3, {"soundHuman/SoundGrannyLaught2", nullptr, nullptr, nullptr},
-    0, kPeoplePoses};
+    0, kPeoplePoses, kPeopleStepPoses};
 
 namespace {
 

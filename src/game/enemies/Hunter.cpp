@@ -87,7 +87,7 @@ void Hunter::Update() {
 
 bool Hunter::Sees(GameObject& p, float& distance) const {
   // The cheap tests first: most frames end before the ray.
-  if (VariblesGlobal::PlayerHide != 0 || state_ == kStunned || VariblesGlobal::GameMode < 1) return false;
+  if (VariblesGlobal::PlayerHide != 0 || !CanSee() || VariblesGlobal::GameMode < 1) return false;
   const Vec3 at = position();
   const Vec3 them = p.transform().position();
   distance = glm::distance(at, them);
@@ -266,7 +266,10 @@ void Hunter::OnTriggerEnter(engine::Collider& other) {
 void Hunter::SetAnimState(std::string_view pose) {
   if (pose == anim_.last()) return;
   anim_.Set(animator_.get(), pose);
-  if (engine::AudioSource* steps = footsteps_.get()) steps->volume = pose == "walk" ? 1.0f : 0.0f;
+  if (engine::AudioSource* steps = footsteps_.get()) {
+    const auto& walking = kind_.stepPoses;
+    steps->volume = std::find(walking.begin(), walking.end(), pose) != walking.end() ? 1.0f : 0.0f;
+  }
 }
 
 void Hunter::HaltAt(Vec3 point) {

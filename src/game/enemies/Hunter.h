@@ -44,8 +44,11 @@ struct HunterKind {
   int laughDraw;                      // at the blow a whole number 0..laughDraw-1 is drawn ...
   std::array<const char*, 4> laughs;  // ... and the laugh of that number made (null: none)
   int badEnd;                         // VariblesGlobal::BadEndNumber of its hard-mode catch
-  std::span<const std::string_view> poses;
+  std::span<const std::string_view> poses;      // the animator's family, cleared in this order
+  std::span<const std::string_view> stepPoses;  // the poses its footsteps are heard in
 };
+
+inline constexpr std::string_view kPeopleStepPoses[] = {"walk"};
 
 class Hunter : public engine::Component {
  public:
@@ -91,6 +94,11 @@ class Hunter : public engine::Component {
   virtual void GoToTarget();             // within 2 m: search; else walk on
   virtual void SearchDone() = 0;         // a new target after the search
   virtual void StoodTooLong() = 0;       // a new target after more than 6 s of standing
+  // The steps a hunter with another catch (the dog) tells its own way.
+  virtual bool CanSee() const { return state_ != kStunned; }
+  virtual void Sighting(engine::GameObject& player, float distance);
+  virtual void Blow();
+  virtual void EndOfCatch();
 
   void SetAnimState(std::string_view pose);
   // Stops the agent and puts the hunter at the point. It walks again once a later frame sets a destination.
@@ -106,11 +114,8 @@ class Hunter : public engine::Component {
 
  private:
   bool Sees(engine::GameObject& player, float& distance) const;
-  void Sighting(engine::GameObject& player, float distance);
   void StateStep();
   void Attack();
-  void Blow();
-  void EndOfCatch();
   void StandStillTest();
   void ApplyMode();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "HunterFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/HumanMa.h"
@@ -185,6 +186,7 @@ TEST_F(HunterFixture, PausedSheStandsStillAndAfterSixSecondsOfStandingTakesANewL
   const engine::Vec3 at = hunter_->transform().position();
   t_.Seconds(6.0f, 0.5f);  // 6 s standing, not more
   EXPECT_EQ(hunter_->pose(), "idle");
+  EXPECT_EQ(hunter_->gameObject().GetComponent<engine::AudioSource>()->volume, 0.0f);  // no steps heard
   EXPECT_FLOAT_EQ(HumanMa::PositionGo.x, 12.0f);
   EXPECT_FLOAT_EQ(HumanMa::PositionGo.z, 12.0f);
   EXPECT_LT(glm::distance(hunter_->transform().position(), at), 1e-3f);
@@ -198,6 +200,7 @@ TEST_F(HunterFixture, PausedSheStandsStillAndAfterSixSecondsOfStandingTakesANewL
   t_.Seconds(1.0f, 0.125f);
   EXPECT_GT(glm::distance(hunter_->transform().position(), at), 0.5f);
   EXPECT_EQ(hunter_->pose(), "walk");
+  EXPECT_EQ(hunter_->gameObject().GetComponent<engine::AudioSource>()->volume, 1.0f);
 }
 
 TEST_F(HunterFixture, TheOldManAtHisPostIsAlertedByTheZonesButZone1NotAfterTheCable) {
