@@ -1,4 +1,5 @@
-// Hunters hunting in a small room: 0, 2, 8 and 32 of them (half old women, half old men), classic mode,
+// Hunters hunting in a small room: 0, 2, 8 and 32 of the shipped ones (half old women, half old men, their
+// figures moving), classic mode,
 // the player moving about in a walled pen so that every hunter casts its sight ray every frame and the
 // old women walk between their landmarks. BM_HunterFrame is a whole engine frame (their updates, the
 // agents' crowd, physics); BM_HunterLogic only the hunters' own frame steps.
@@ -15,7 +16,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/scene_io/Resources.h"
 #include "frontend/headless/Runner.h"
 #include "game/enemies/Hunter.h"
 #include "game/state/VariblesGlobal.h"
@@ -39,32 +39,17 @@ constexpr const char* kRoom = R"({"objects":[
   {"name":"sideTable_4","position":[0,0,15]},{"name":"PosGrandPA","position":[-15,0,0]}
 ]})";
 
-std::string HunterJson(int i) {
-  const bool man = i % 2 == 1;
-  const float a = 6.2831853f * static_cast<float>(i) / 32.0f;
-  return std::string(R"({"name":"hunter)") + std::to_string(i) + R"(","tag":"Bot","position":[)" +
-         std::to_string(14.0f * std::cos(a)) + ",0," + std::to_string(14.0f * std::sin(a)) + R"(],"components":[
-    {"type":"NavMeshAgent","speed":2.5,"acceleration":12,"angularSpeed":300,"radius":0.35,"height":1.8},
-    {"type":"Animator"},{"type":"AudioSource","clip":"HunterSteps","loop":true},
-    {"type":"CapsuleCollider","radius":0.3,"height":1.6,"center":[0,0.8,0]},{"type":"Rigidbody","isKinematic":true},
-    {"type":"BoxCollider","size":[0.9,1.8,0.9],"center":[0,0.9,0],"isTrigger":true},
-    {"type":")" + (man ? "HumanPa" : "HumanMa") + R"("}],
-    "children":[{"name":")" + (man ? "CameraGrandPA" : "CameraGrandMA") + R"(","position":[0,1.55,0.9],
-      "components":[{"type":"Camera","depth":5},{"type":"Rigidbody","isKinematic":true},{"type":"SphereCollider","radius":0.1}]}]})";
-}
-
 struct Room {
   explicit Room(int hunters) : runner(Options(), sink) {
     runner.Start();
     VariblesGlobal::GameMode = 1;
     engine::Engine& e = runner.engine();
-    std::vector<engine::GameObject*> created;
     for (int i = 0; i < hunters; ++i) {
-      if (e.resources().BuildFromText(HunterJson(i), "bench", e.activeScene(), created, nullptr)) {
-        e.FinishCreation(created);
-        if (auto* h = created.front()->GetComponent<Hunter>()) list.push_back(h);
-      }
-      created.clear();
+      engine::GameObject* o = e.Instantiate(i % 2 ? "characters/OldManHunter" : "characters/OldWomanHunter");
+      if (!o) continue;
+      const float a = 6.2831853f * static_cast<float>(i) / 32.0f;
+      o->transform().SetPosition({14.0f * std::cos(a), 0.0f, 14.0f * std::sin(a)});
+      if (auto* h = o->GetComponent<Hunter>()) list.push_back(h);
     }
     player = e.Find("FPSController");
     runner.RunFrames(120);  // everyone started and on the way
