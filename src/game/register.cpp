@@ -17,6 +17,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterItems(registry);
   RegisterPuzzles(registry);
   RegisterBreakables(registry);
+  RegisterClimb(registry);
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);
