@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "game/player/MovePlayerTo.h"
 #include "game/state/VariblesGlobal.h"
 
 using engine::GameObject;
@@ -230,12 +231,7 @@ void Hunter::EndOfCatch() {
   state_ = kWalk;
   if (GameObject* cam = deathCamera_.get()) cam->SetActive(false);
   if (GameObject* p = player()) {
-    if (GameObject* spawn = Needed(*this, kind_.className, "SpawnPoint")) {
-      auto* capsule = p->GetComponent<engine::CharacterController>();
-      if (capsule) capsule->SetEnabled(false);
-      p->transform().SetPosition(spawn->transform().position());
-      if (capsule) capsule->SetEnabled(true);
-    }
+    if (GameObject* spawn = Needed(*this, kind_.className, "SpawnPoint")) MovePlayerTo(*p, spawn->transform().position());
   }
   HaltAt(startPosition_);
   if (VariblesGlobal::GameMode == 2) {  // hard: one attempt
