@@ -266,3 +266,22 @@ TEST_F(HunterFixture, TheOldManStaysAtHisPostAndGoesBackToItAfterASearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HunterFixture, SeenFromAfarThePlayerIsChasedDownAndCaught) {
+  Room<HumanMa>(1);
+  PutPlayer(2, 9);
+  int frames = 0;
+  while (hunter_->state() != Hunter::kAttack && frames < 60 * 8) {
+    t_.Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(hunter_->state(), Hunter::kAttack);
+  const engine::Vec3 h = hunter_->transform().position();
+  EXPECT_LE(glm::distance(h, Player()->transform().position()), Hunter::kCatch);
+  EXPECT_GT(frames, 60);  // she walked there, at the scene's 2.5 m/s
+  EXPECT_GT(hunter_->transform().forward().z, 0.5f);  // facing where she went
+}
+
+}  // namespace
