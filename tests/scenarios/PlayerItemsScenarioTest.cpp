@@ -12,6 +12,9 @@
 
 namespace {
 
+// Chapter one opens with its intro (the walk to the bench); the player plays once it has ended.
+constexpr float kIntro = 15.0f;  // seconds
+
 class PlayerItemsScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -19,7 +22,7 @@ class PlayerItemsScenarioTest : public ::testing::Test {
     options.scene = "game";
     runner_ = std::make_unique<headless::Runner>(options, out_);
     ASSERT_TRUE(runner_->Start()) << runner_->error();
-    runner_->RunFrames(10);
+    runner_->RunSeconds(kIntro);
   }
   void Run(const std::string& line) { ASSERT_TRUE(runner_->RunLine(line)) << line << ": " << runner_->error(); }
   engine::GameObject* Any(const char* name) { return runner_->engine().activeScene().FindAny(name); }
@@ -155,7 +158,8 @@ TEST_F(PlayerItemsScenarioTest, DroppedKeysAndWheelsOnTheFloorDoNotStopThePlayer
 
 // Walking, looking, taking and dropping give the same output, byte for byte, however often they are played.
 TEST(PlayerItemsDeterminismTest, TheSameScriptPlaysTheSameWayTwice) {
-  const std::string script = R"(walkto gm_molotok
+  const std::string script = R"(wait 15
+walkto gm_molotok
 aim gm_molotok
 tap gm_molotok
 joystick 0.4 1

@@ -131,7 +131,8 @@ TEST(RunnerOutput, PickUpSentenceComesAsAMessageInTheDeviceLanguage) {
   // Seed 2 puts the screwdriver in the bedroom, where no hint on the way speaks first.
   headless::RunnerOptions options = Options("game", 2);
   options.language = "German";
-  const Output run = Play(options, "frames 2\nwalkto gm_screwdriver\naim gm_screwdriver\ntap gm_screwdriver\nframes 2\n");
+  // After the intro's walk to the bench.
+  const Output run = Play(options, "wait 15\nwalkto gm_screwdriver\naim gm_screwdriver\ntap gm_screwdriver\nframes 2\n");
   ASSERT_TRUE(run.ok) << run.error;
   const std::vector<Json> messages = run.Events("message");
   ASSERT_EQ(messages.size(), 1u) << run.text;
