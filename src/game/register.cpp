@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/persistence/SaveLoadG.h"
+#include "game/enemies/DogGrandpa.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
@@ -30,6 +31,7 @@ void ResetStatics() {
   SaveLoadG::Reset();
   HumanMa::Reset();
   HumanPa::Reset();
+  DogGrandpa::Reset();
 }
 
 }  // namespace game
