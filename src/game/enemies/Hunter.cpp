@@ -221,7 +221,6 @@ void Hunter::Blow() {
     if (n >= 0 && n < static_cast<int>(kind_.laughs.size()) && kind_.laughs[n]) engine::Instantiate(kind_.laughs[n]);
   }
   if (kind_.pose.afterBlow) SetAnimState(kind_.pose.afterBlow);
-  AfterBlow();
 }
 
 void Hunter::EndOfCatch() {

@@ -114,7 +114,6 @@ class Hunter : public engine::Component {
   // The steps a hunter with another catch (the dog) tells its own way.
   virtual bool CanSee() const { return state_ != kStunned; }
   virtual void Sighting(engine::GameObject& player, float distance);
-  virtual void AfterBlow() {}            // the blow's last step
   // After the catch is counted and the camera put back: by default the player to "SpawnPoint", the hunter to
   // its start, and in the hard mode the bad ending.
   virtual void AfterCatch();
