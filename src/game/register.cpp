@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/persistence/SaveLoadG.h"
+#include "game/enemies/DogGrandpa.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
@@ -31,6 +32,7 @@ void ResetStatics() {
   SaveLoadG::Reset();
   HumanMa::Reset();
   HumanPa::Reset();
+  DogGrandpa::Reset();
 }
 
 }  // namespace game

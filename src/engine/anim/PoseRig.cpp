@@ -21,7 +21,7 @@ GameObject* FindChild(Transform& root, const std::string& name) {
 }  // namespace
 
 void PoseRig::Start() {
-  const std::string* names[kLimbs] = {&figure, &body, &head, &armLeft, &armRight, &legLeft, &legRight};
+  const std::string* names[kLimbs] = {&figure, &body, &head, &armLeft, &armRight, &legLeft, &legRight, &tail};
   std::string missing;
   for (int i = 0; i < kLimbs; ++i) {
     GameObject* o = names[i]->empty() ? nullptr : FindChild(transform(), *names[i]);
@@ -43,23 +43,45 @@ void PoseRig::Update() {
 
   Vec3 target[kLimbs] = {};
   float bob = 0.0f;  // m the body rises in the walk
+  const bool running = on(runBool);
+  const bool walking = running || on(walkBool);
+  const float wag = std::sin(clock_ * (walking ? 9.0f : 6.0f));
+  target[kTail] = {0.0f, 35.0f * wag, 0.0f};
   if (on(dieBool)) {
-    target[kFigure] = {-85.0f, 0.0f, 0.0f};
+    target[kFigure] = quadruped ? Vec3(0.0f, 0.0f, 80.0f) : Vec3(-85.0f, 0.0f, 0.0f);
     target[kArmL] = {-60.0f, 0.0f, -30.0f};
     target[kArmR] = {-60.0f, 0.0f, 30.0f};
+    target[kTail] = {0.0f, 0.0f, 0.0f};
   } else if (on(attackBool)) {
     const float strike = std::sin(clock_ * 9.0f);
-    target[kBody] = {15.0f, 0.0f, 0.0f};
-    target[kArmL] = {-130.0f + 50.0f * strike, 0.0f, -10.0f};
-    target[kArmR] = {-130.0f - 50.0f * strike, 0.0f, 10.0f};
-    target[kHead] = {10.0f, 0.0f, 0.0f};
-  } else if (on(walkBool)) {
-    const float s = std::sin(clock_ * pace * 6.2831853f);
-    target[kLegL] = {stride * s, 0.0f, 0.0f};
-    target[kLegR] = {-stride * s, 0.0f, 0.0f};
-    target[kArmL] = {-0.6f * stride * s, 0.0f, 0.0f};
-    target[kArmR] = {0.6f * stride * s, 0.0f, 0.0f};
+    if (quadruped) {
+      target[kBody] = {-6.0f + 6.0f * strike, 0.0f, 0.0f};
+      target[kHead] = {-12.0f + 22.0f * strike, 0.0f, 0.0f};
+      target[kArmL] = {-25.0f, 0.0f, 0.0f};
+      target[kArmR] = {-25.0f, 0.0f, 0.0f};
+      target[kLegL] = {20.0f, 0.0f, 0.0f};
+      target[kLegR] = {20.0f, 0.0f, 0.0f};
+      target[kTail] = {-30.0f, 0.0f, 0.0f};
+    } else {
+      target[kBody] = {15.0f, 0.0f, 0.0f};
+      target[kArmL] = {-130.0f + 50.0f * strike, 0.0f, -10.0f};
+      target[kArmR] = {-130.0f - 50.0f * strike, 0.0f, 10.0f};
+      target[kHead] = {10.0f, 0.0f, 0.0f};
+    }
+  } else if (walking) {
+    const float pace2 = running ? 2.0f * pace : pace;
+    const float swing = running ? 1.3f * stride : stride;
+    const float s = std::sin(clock_ * pace2 * 6.2831853f);
+    const float arms = quadruped ? 1.0f : 0.6f;  // a trot swings the front legs as far as the hind ones
+    target[kLegL] = {swing * s, 0.0f, 0.0f};
+    target[kLegR] = {-swing * s, 0.0f, 0.0f};
+    target[kArmL] = {-arms * swing * s, 0.0f, 0.0f};
+    target[kArmR] = {arms * swing * s, 0.0f, 0.0f};
     bob = 0.03f * std::fabs(s);
+  } else if (on(eatBool)) {
+    const float chew = std::sin(clock_ * 7.0f);
+    target[kHead] = {55.0f + 6.0f * chew, 0.0f, 0.0f};
+    target[kBody] = {6.0f, 0.0f, 0.0f};
   } else if (on(searchBool)) {
     target[kHead] = {8.0f, 55.0f * std::sin(clock_ * 1.3f), 0.0f};
     target[kBody] = {0.0f, 15.0f * std::sin(clock_ * 1.3f - 0.6f), 0.0f};
@@ -76,7 +98,7 @@ void PoseRig::Update() {
     GameObject* o = j.object.get();
     if (!o) continue;
     // The walk's swing follows its cycle directly; easing it would flatten the stride.
-    const bool cyclic = on(walkBool) && !on(attackBool) && !on(dieBool) && i >= kArmL;
+    const bool cyclic = walking && !on(attackBool) && !on(dieBool) && i >= kArmL && i != kTail;
     j.angles = cyclic ? target[i] : j.angles + (target[i] - j.angles) * k;
     o->transform().SetLocalRotation(j.rest * EulerDegrees(j.angles));
     if (i == kBody) o->transform().SetLocalPosition(j.restPosition + Vec3(0.0f, bob, 0.0f));

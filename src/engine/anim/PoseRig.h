@@ -5,8 +5,13 @@
 // their own origin (hip, shoulder, neck), so a limb's mesh hangs below it as a child. Each pose eases into
 // the next. A limb not found is skipped (one log line when it starts).
 //
-// Editor fields: the limb names and the bools it reads (the defaults suit the old woman and the old man;
-// a four-legged figure names its legs as the arms), and the walk's stride and pace.
+// A four-legged figure sets "quadruped", names its front legs as the arms and its hind legs as the legs (the
+// walk is then a trot, diagonal pairs together), and may add a tail that wags, a run bool (the gallop: twice
+// the pace, a longer stride) and an eat bool (the head down to the ground); its attack is a lunge with the
+// head snapping, its fall a roll onto the side.
+//
+// Editor fields: the limb names and the bools it reads (the defaults suit the old woman and the old man),
+// and the walk's stride and pace.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,10 +32,14 @@ class PoseRig : public Component {
   std::string armRight = "ArmR";
   std::string legLeft = "LegL";
   std::string legRight = "LegR";
+  std::string tail;                  // empty: none
   std::string walkBool = "walk";
   std::string searchBool = "search";
   std::string attackBool = "attack";
   std::string dieBool = "die";
+  std::string runBool;               // empty: none
+  std::string eatBool;               // empty: none
+  bool quadruped = false;
   float stride = 28.0f;   // degrees each leg swings either way while walking
   float pace = 1.7f;      // walk cycles a second
   float blend = 8.0f;     // 1/s: how quickly a limb eases to the next pose
@@ -46,17 +55,21 @@ class PoseRig : public Component {
         .Field("armRight", &PoseRig::armRight)
         .Field("legLeft", &PoseRig::legLeft)
         .Field("legRight", &PoseRig::legRight)
+        .Field("tail", &PoseRig::tail)
         .Field("walkBool", &PoseRig::walkBool)
         .Field("searchBool", &PoseRig::searchBool)
         .Field("attackBool", &PoseRig::attackBool)
         .Field("dieBool", &PoseRig::dieBool)
+        .Field("runBool", &PoseRig::runBool)
+        .Field("eatBool", &PoseRig::eatBool)
+        .Field("quadruped", &PoseRig::quadruped)
         .Field("stride", &PoseRig::stride)
         .Field("pace", &PoseRig::pace)
         .Field("blend", &PoseRig::blend);
   }
 
  private:
-  enum Limb { kFigure, kBody, kHead, kArmL, kArmR, kLegL, kLegR, kLimbs };
+  enum Limb { kFigure, kBody, kHead, kArmL, kArmR, kLegL, kLegR, kTail, kLimbs };
   struct Joint {
     ObjRef object;
     Quat rest{1.0f, 0.0f, 0.0f, 0.0f};

@@ -52,11 +52,11 @@ bool Parse(const std::string& s, T& out) {
 bool DumpHunter(const engine::GameObject& object, nlohmann::ordered_json& out) {
   const Hunter* h = object.GetComponent<Hunter>();
   if (!h) return false;
-  static const char* const kStates[] = {"walk", "search", "stunned", "attack", "kill"};
+  static const char* const kStates[] = {"walk", "search", "stunned", "attack", "kill", "eat"};  // the dog eats
   const engine::Vec3 target = h->target();
   out["class"] = h->kind().className;
   out["state"] = h->state();
-  out["stateName"] = h->state() >= 0 && h->state() < 5 ? kStates[h->state()] : "?";
+  out["stateName"] = h->state() >= 0 && h->state() < 6 ? kStates[h->state()] : "?";
   out["pose"] = h->pose();
   out["target"] = nlohmann::ordered_json::array({ShortFloat(target.x), ShortFloat(target.y), ShortFloat(target.z)});
   out["sees"] = h->seesNow();

@@ -14,6 +14,6 @@ void CameraZone::Start() {
 void CameraZone::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().tag != "Player" || !HumanPa::CameraPosition) return;
   if (cableCuts_ && VariblesGlobal::Camera01 != 0) return;
-  if (!engine::Find("IcoCamera")) InstantiateOnCanvas("UI/IcoCamera", "IcoCamera");
+  if (icon_ && !engine::Find("IcoCamera")) InstantiateOnCanvas("UI/IcoCamera", "IcoCamera");
   HumanPa::State2 = 1;
 }

@@ -2,7 +2,8 @@
 // A camera zone: an invisible trigger volume that alerts the old man when the player walks in while he is
 // at his post, and shows the camera icon ("UI/IcoCamera" as "IcoCamera" under "Canvas", unless one is on
 // screen). Zone1 zones go silent once the red cable of chapter one is cut (VariblesGlobal::Camera01);
-// Zone2 zones keep alerting. Editor fields: none. Its object: a trigger collider and a mesh for editing,
+// Zone2 zones keep alerting; game2PaTrigger2, on the yard of chapter two, alerts him without an icon.
+// Editor fields: none. Its object: a trigger collider and a mesh for editing,
 // switched off when it starts.
 #include "engine/core/Component.h"
 
@@ -12,18 +13,24 @@ class CameraZone : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
-  explicit CameraZone(bool cableCuts) : cableCuts_(cableCuts) {}
+  CameraZone(bool cableCuts, bool icon) : cableCuts_(cableCuts), icon_(icon) {}
 
  private:
   bool cableCuts_;  // the cut cable silences it
+  bool icon_;       // it shows the camera icon
 };
 
 class Zone1 : public CameraZone {
  public:
-  Zone1() : CameraZone(true) {}
+  Zone1() : CameraZone(true, true) {}
 };
 
 class Zone2 : public CameraZone {
  public:
-  Zone2() : CameraZone(false) {}
+  Zone2() : CameraZone(false, true) {}
+};
+
+class game2PaTrigger2 : public CameraZone {
+ public:
+  game2PaTrigger2() : CameraZone(false, false) {}
 };

@@ -19,7 +19,9 @@ const HunterKind HumanMa::kKind{"HumanMa", "CameraGrandMA", &VariblesGlobal::MaS
     7.0f, 1.0f, 120.0f, 1.0f, 4.0f,
     // one laugh in three at the blow
     3, {"soundHuman/SoundGrannyLaught2", nullptr, nullptr, nullptr},
-    0, kPeoplePoses, kPeopleStepPoses};
+    0, kPeoplePoses, kPeopleStepPoses,
+    // push (-1: the mode's), kick sound, blood from the attack, state after the catch
+    -1.0f, "sound/kickSound", false, Hunter::kWalk, kPeopleHunterPoses};
 
 namespace {
 

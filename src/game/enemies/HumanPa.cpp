@@ -17,7 +17,9 @@ const HunterKind HumanPa::kKind{"HumanPa", "CameraGrandPA", &VariblesGlobal::PaS
     7.0f, 1.0f, 200.0f, 1.0f, 4.0f,
     // draw 0..3: his laugh, hers, or none
     4, {"soundHuman/SoundGrandpaLaught1", "soundHuman/SoundGrannyLaught1", nullptr, nullptr},
-    1, kPeoplePoses, kPeopleStepPoses};
+    1, kPeoplePoses, kPeopleStepPoses,
+    // push (-1: the mode's), kick sound, blood from the attack, state after the catch
+    -1.0f, "sound/kickSound", false, Hunter::kWalk, kPeopleHunterPoses};
 
 void HumanPa::Reset() {
   PositionGo = engine::Vec3{0.0f};

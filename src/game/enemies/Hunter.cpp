@@ -84,6 +84,7 @@ void Hunter::Update() {
   StateStep();
   StandStillTest();
   *kind_.positionOld = position();
+  EndOfFrame();
 }
 
 bool Hunter::Sees(GameObject& p, float& distance) const {
@@ -137,7 +138,7 @@ void Hunter::StateStep() {
       WalkStep();
       break;
     case kSearch:
-      SetAnimState("search");
+      SetAnimState(kind_.pose.search);
       searchTimer_ -= dt;
       if (searchTimer_ <= 0.0f) {
         SearchDone();
@@ -163,7 +164,7 @@ void Hunter::StateStep() {
 }
 
 void Hunter::WalkStep() {
-  SetAnimState("walk");
+  SetAnimState(kind_.pose.walk);
   GoToTarget();
 }
 
@@ -175,17 +176,22 @@ void Hunter::GoToTarget() {
   }
 }
 
-void Hunter::StartSearch() {
+void Hunter::StartSearch(float seconds) {
   state_ = kSearch;
-  searchTimer_ = kSearchTime;
+  searchTimer_ = seconds;
+}
+
+void Hunter::SetSpeed(float metresPerSecond) {
+  if (engine::NavMeshAgent* a = agent_.get()) a->speed = metresPerSecond;
 }
 
 void Hunter::Attack() {
   VariblesGlobal::PlayerHide = 1;       // the player cannot walk, and nobody sees them
+  if (kind_.bloodFromAttack) VariblesGlobal::tCanvasBlood = 1;
   VariblesGlobal::BankaEnergyTime = 0;  // a drink's boost ends
   HaltAt(position());
   if (GameObject* cam = deathCamera_.get()) cam->SetActive(true);
-  SetAnimState("attack");
+  SetAnimState(kind_.pose.attack);
   attackTimer_ -= engine::Time::deltaTime();
   if (attackTimer_ <= 0.0f) Blow();
 }
@@ -204,14 +210,17 @@ void Hunter::Blow() {
   if (cam) {
     if (auto* body = cam->GetComponent<engine::Rigidbody>()) {
       body->SetKinematic(false);
-      body->AddForce(cam->transform().right() * VariblesGlobal::SpeedKick);
+      body->AddForce(cam->transform().right() * (kind_.push < 0.0f ? VariblesGlobal::SpeedKick : kind_.push));
     }
   }
   state_ = kKill;
-  engine::Instantiate("sound/kickSound");
+  if (kind_.kickSound) engine::Instantiate(kind_.kickSound);
   engine::Instantiate("sound/deadman");
-  const int n = engine::Random::Range(0, kind_.laughDraw);
-  if (n >= 0 && n < static_cast<int>(kind_.laughs.size()) && kind_.laughs[n]) engine::Instantiate(kind_.laughs[n]);
+  if (kind_.laughDraw > 0) {
+    const int n = engine::Random::Range(0, kind_.laughDraw);
+    if (n >= 0 && n < static_cast<int>(kind_.laughs.size()) && kind_.laughs[n]) engine::Instantiate(kind_.laughs[n]);
+  }
+  if (kind_.pose.afterBlow) SetAnimState(kind_.pose.afterBlow);
 }
 
 void Hunter::EndOfCatch() {
@@ -228,12 +237,20 @@ void Hunter::EndOfCatch() {
   }
   killTimer_ = kind_.killTime;
   VariblesGlobal::tCanvasBlood = 0;
-  state_ = kWalk;
+  state_ = kind_.stateAfterCatch;
   if (GameObject* cam = deathCamera_.get()) cam->SetActive(false);
+  AfterCatch();
+}
+
+void Hunter::SendBack() {
   if (GameObject* p = player()) {
     if (GameObject* spawn = Needed(*this, kind_.className, "SpawnPoint")) MovePlayerTo(*p, spawn->transform().position());
   }
   HaltAt(startPosition_);
+}
+
+void Hunter::AfterCatch() {
+  SendBack();
   if (VariblesGlobal::GameMode == 2) {  // hard: one attempt
     VariblesGlobal::BadEndNumber = kind_.badEnd;
     engine::LoadScene("badend");
@@ -242,7 +259,7 @@ void Hunter::EndOfCatch() {
 
 void Hunter::StandStillTest() {
   if (glm::distance(*kind_.positionOld, position()) < kStill && state_ == kWalk) {
-    SetAnimState("idle");
+    SetAnimState(kind_.pose.idle);
     idleTimer_ += engine::Time::deltaTime();
     if (idleTimer_ > kStillTime) {
       idleTimer_ = 0.0f;

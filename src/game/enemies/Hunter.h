@@ -28,6 +28,15 @@ class Collider;
 class NavMeshAgent;
 }  // namespace engine
 
+// The poses its state machine asks for; each is one of its family or a name the animator may ignore.
+struct HunterPoses {
+  const char* walk;       // state 0
+  const char* search;     // state 1
+  const char* idle;       // standing still in state 0
+  const char* attack;     // state 3
+  const char* afterBlow;  // null: it keeps the attack pose through the kill
+};
+
 struct HunterKind {
   const char* className;
   const char* deathCamera;            // scene object name
@@ -46,9 +55,15 @@ struct HunterKind {
   int badEnd;                         // VariblesGlobal::BadEndNumber of its hard-mode catch
   std::span<const std::string_view> poses;      // the animator's family, cleared in this order
   std::span<const std::string_view> stepPoses;  // the poses its footsteps are heard in
+  float push;                         // force on the death camera at the blow; below 0: VariblesGlobal::SpeedKick
+  const char* kickSound;              // made at the blow beside "sound/deadman" (null: none)
+  bool bloodFromAttack;               // the blood overlay from the first attack frame, not only at the blow
+  int stateAfterCatch;                // kWalk or kSearch
+  HunterPoses pose;
 };
 
 inline constexpr std::string_view kPeopleStepPoses[] = {"walk"};
+inline constexpr HunterPoses kPeopleHunterPoses{"walk", "search", "idle", "attack", nullptr};
 
 class Hunter : public engine::Component {
  public:
@@ -90,32 +105,38 @@ class Hunter : public engine::Component {
   virtual const char* StartPose() const { return "walk"; }
   virtual void Started() {}              // after the death camera's rest pose is kept
   virtual void BeforeStateStep() {}      // between losing sight and the state step (the old man's alert)
-  virtual void WalkStep();               // state 0: "walk", then GoToTarget
+  virtual void WalkStep();               // state 0: the walk pose, then GoToTarget
   virtual void GoToTarget();             // within 2 m: search; else walk on
+  virtual void StateStep();              // one step of the state machine; a hunter with more states adds them
+  virtual void EndOfFrame() {}           // after its position is kept for the next frame
   virtual void SearchDone() = 0;         // a new target after the search
   virtual void StoodTooLong() = 0;       // a new target after more than 6 s of standing
   // The steps a hunter with another catch (the dog) tells its own way.
   virtual bool CanSee() const { return state_ != kStunned; }
   virtual void Sighting(engine::GameObject& player, float distance);
-  virtual void Blow();
-  virtual void EndOfCatch();
+  // After the catch is counted and the camera put back: by default the player to "SpawnPoint", the hunter to
+  // its start, and in the hard mode the bad ending.
+  virtual void AfterCatch();
+  void SendBack();                       // the player to "SpawnPoint", the hunter to its start
 
   void SetAnimState(std::string_view pose);
   // Stops the agent and puts the hunter at the point. It walks again once a later frame sets a destination.
   void HaltAt(engine::Vec3 point);
   void WalkTo(engine::Vec3 point);       // the agent's destination, resuming it after a halt of an earlier frame
-  void StartSearch();
+  void StartSearch(float seconds = kSearchTime);
 
   engine::Vec3& PositionGo() { return *kind_.positionGo; }
   engine::Vec3 position() const;
   engine::GameObject* player() const { return player_.get(); }
+  void SetSpeed(float metresPerSecond);  // the agent's speed, if it has one
   engine::Vec3 startPosition_{0.0f};     // where a catch puts it back
   int state_ = kWalk;
 
  private:
   bool Sees(engine::GameObject& player, float& distance) const;
-  void StateStep();
   void Attack();
+  void Blow();
+  void EndOfCatch();
   void StandStillTest();
   void ApplyMode();
 

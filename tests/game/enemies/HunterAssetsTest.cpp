@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "TestEngine.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
@@ -27,7 +29,7 @@ TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
   ASSERT_TRUE(synth.LoadFile(TARNWICK_ASSETS_DIR "/sounds.json"));
   testing_support::TestEngine t;
   for (const char* path : {"sound/kickSound", "sound/deadman", "soundHuman/SoundGrannyLaught1",
-                           "soundHuman/SoundGrannyLaught2", "soundHuman/SoundGrandpaLaught1"}) {
+                           "soundHuman/SoundGrannyLaught2", "soundHuman/SoundGrandpaLaught1", "sound/soundDogAttack"}) {
     SCOPED_TRACE(path);
     engine::GameObject* sound = t.engine().Instantiate(path);
     ASSERT_NE(sound, nullptr);
@@ -37,8 +39,10 @@ TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
     ASSERT_TRUE(synth.Has(source->clip));
     EXPECT_GT(Peak(synth.Render(source->clip)), 3000);
   }
-  ASSERT_TRUE(synth.Has("HunterSteps"));
-  EXPECT_GT(Peak(synth.Render("HunterSteps")), 3000);
+  for (const char* steps : {"HunterSteps", "DogSteps"}) {
+    ASSERT_TRUE(synth.Has(steps));
+    EXPECT_GT(Peak(synth.Render(steps)), 3000);
+  }
 }
 
 using BadEndSceneTest = MenuFixture;
@@ -62,7 +66,8 @@ TEST(HunterAssets, TheHunterPrefabsCarryTheirKitAndTheirWholeFigure) {
     const char* path;
     const char* camera;
   };
-  for (const Case& c : {Case{"characters/OldWomanHunter", "CameraGrandMA"}, Case{"characters/OldManHunter", "CameraGrandPA"}}) {
+  for (const Case& c : {Case{"characters/OldWomanHunter", "CameraGrandMA"}, Case{"characters/OldManHunter", "CameraGrandPA"},
+                      Case{"characters/DogHunter", "CameraDogPA"}}) {
     SCOPED_TRACE(c.path);
     testing_support::TestEngine t;
     engine::log::ClearKept();
@@ -112,6 +117,47 @@ TEST(HunterAssets, TheStunGunsShotStunsAShippedHunter) {
   shot->GetComponent<engine::Rigidbody>()->AddImpulse({0, 0, 20});
   t.Seconds(0.5f);
   EXPECT_EQ(hunter->GetComponent<Hunter>()->state(), Hunter::kStunned);
+}
+
+}  // namespace
+
+namespace {
+
+// Degrees the limb is turned from where it started.
+float Turned(testing_support::TestEngine& t, const char* limb) {
+  const engine::Quat q = t.engine().activeScene().FindAny(limb)->transform().localRotation();
+  return glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(q.w))));
+}
+
+// The dog's figure shows each of its poses as motion: a trot, a gallop, the head down to eat, the lunge,
+// the roll onto its side when stunned, the wagging tail at rest.
+TEST(HunterAssets, TheDogsFigureMovesInEachOfItsPoses) {
+  struct Case {
+    const char* pose;
+    const char* moves;  // a limb that must turn well away from its rest
+    const char* stays;  // one that must not
+  };
+  const Case cases[] = {
+      {"isWalking", "ArmL", "Figure"}, {"isWalking2", "LegR", "Figure"}, {"isEat", "Head", "LegL"},
+      {"isAttacking", "Head", "Figure"}, {"die", "Figure", "Head"}, {"isIdle", "Tail", "LegL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pose);
+    testing_support::TestEngine t;
+    engine::GameObject* o = t.engine().Instantiate("characters/Dog");
+    ASSERT_NE(o, nullptr);
+    t.Frames(1);
+    const engine::Quat rest = t.engine().activeScene().FindAny(c.moves)->transform().localRotation();
+    o->GetComponent<engine::Animator>()->SetBool(c.pose, true);
+    float most = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+      t.Frames(1);
+      const engine::Quat q = t.engine().activeScene().FindAny(c.moves)->transform().localRotation();
+      most = std::max(most, glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(q, rest))))));
+      EXPECT_LT(Turned(t, c.stays), 1.0f);
+    }
+    EXPECT_GT(most, 15.0f);
+  }
 }
 
 }  // namespace
