@@ -20,6 +20,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);
+  RegisterEndings(registry);
 }
 
 void ResetStatics() {

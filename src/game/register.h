@@ -24,5 +24,6 @@ void RegisterClimb(engine::Registry& registry);       // puzzles/register_climb.
 void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
+void RegisterEndings(engine::Registry& registry);  // story/register_story.cpp
 
 }  // namespace game
