@@ -2,6 +2,7 @@
 
 #include "game/persistence/SaveLoadG.h"
 #include "game/enemies/HumanMa.h"
+#include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -20,6 +21,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);
+  RegisterIntros(registry);
   RegisterEndings(registry);
 }
 
@@ -29,6 +31,7 @@ void ResetStatics() {
   VariblesGlobalText::Reset();
   SaveLoadG::Reset();
   HumanMa::Reset();
+  HumanPa::Reset();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ void RegisterClimb(engine::Registry& registry);       // puzzles/register_climb.
 void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
-void RegisterEndings(engine::Registry& registry);  // story/register_story.cpp
+void RegisterIntros(engine::Registry& registry);     // story/register_intros.cpp: the chapter intros
+void RegisterEndings(engine::Registry& registry);    // story/register_story.cpp: the ending scenes
 
 }  // namespace game
