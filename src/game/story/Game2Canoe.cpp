@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/story/FaceTowards.h"
 #include "game/story/FindNamed.h"
 
 void Game2Canoe::Start() {
@@ -62,5 +61,5 @@ void Game2Canoe::Update() {
       PlaceTarget();
     }
   }
-  if (camera_ && cameraLook_) FaceTowards(camera_->transform(), cameraLook_->transform().position());
+  if (camera_ && cameraLook_) camera_->transform().LookAt(cameraLook_->transform().position());
 }

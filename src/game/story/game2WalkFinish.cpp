@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/story/FaceTowards.h"
 #include "game/story/FindNamed.h"
 
 void game2WalkFinish::Start() {
@@ -45,5 +44,5 @@ void game2WalkFinish::Update() {
     }
   }
   if (!followIdle_ && car_) cameraLook_->transform().SetPosition(car_->transform().position());
-  if (camera_) FaceTowards(camera_->transform(), cameraLook_->transform().position());
+  if (camera_) camera_->transform().LookAt(cameraLook_->transform().position());
 }
