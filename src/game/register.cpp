@@ -23,6 +23,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterEscapes(registry);
   RegisterProps(registry);
   RegisterIntros(registry);
+  RegisterEndings(registry);
 }
 
 void ResetStatics() {

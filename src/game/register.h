@@ -25,5 +25,6 @@ void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
 void RegisterIntros(engine::Registry& registry);     // story/register_intros.cpp: the chapter intros
+void RegisterEndings(engine::Registry& registry);    // story/register_story.cpp: the ending scenes
 
 }  // namespace game

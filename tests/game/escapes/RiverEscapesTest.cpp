@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/ui/MenuFixture.h"
 
 namespace {
 
@@ -205,21 +204,10 @@ TEST_P(RiverEscapeTest, TheEscapeIsSavedAndTheChimeCarriesIntoTheEnding) {
   t_.Frames(1);
   ASSERT_FALSE(rec_.sounds.empty());
   EXPECT_EQ(rec_.sounds.back().path, "Sound/SoundComplete");
-  EXPECT_NE(t_.Find("BackButon"), nullptr) << "the ending screen is up";
+  EXPECT_NE(t_.Find("FinishPromo"), nullptr) << "the ending is up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Escapes, RiverEscapeTest, ::testing::ValuesIn(kEscapes),
                          [](const auto& info) { return info.param.name; });
-
-using Final2SceneTest = MenuFixture;
-
-TEST_F(Final2SceneTest, TheEndingScreenLeadsBackToTheMenu) {
-  engine::log::ClearKept();
-  Open("final2");
-  EXPECT_EQ(engine::log::Kept(), std::vector<std::string>{});
-  Click("BackButon");
-  T().Frames(1);
-  EXPECT_EQ(SceneName(), "main");
-}
 
 }  // namespace

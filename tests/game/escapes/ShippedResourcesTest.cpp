@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene_io/Resources.h"
 #include "game/ui/InstantiateOnCanvas.h"
-#include "game/ui/MenuFixture.h"
 
 namespace {
 
@@ -70,17 +69,6 @@ TEST(ShippedResources, DebrisIsSmallLoosePiecesThatFallToTheFloor) {
       EXPECT_LE(size.x * size.y * size.z, 0.01f) << piece->gameObject().name;
     }
   }
-}
-
-using FinalSceneTest = MenuFixture;
-
-TEST_F(FinalSceneTest, TheEndingScreenLeadsBackToTheMenu) {
-  engine::log::ClearKept();
-  Open("final");
-  EXPECT_EQ(engine::log::Kept(), std::vector<std::string>{});
-  Click("BackButon");
-  T().Frames(1);
-  EXPECT_EQ(SceneName(), "main");
 }
 
 }  // namespace

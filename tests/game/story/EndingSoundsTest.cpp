@@ -1,0 +1,49 @@
+// Every sound the endings make exists and can be heard: the two crashes the camera creates, and the
+// looped engine, water, music and siren the scenes carry.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+
+namespace {
+
+int Peak(const std::vector<std::int16_t>& pcm) {
+  int peak = 0;
+  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+struct EndingSound {
+  const char* resource;
+  bool loops;
+};
+
+TEST(EndingSounds, EveryOneHasAClipThatCanBeHeard) {
+  engine::SoundSynth synth;
+  ASSERT_TRUE(synth.LoadFile(TARNWICK_ASSETS_DIR "/sounds.json"));
+  testing_support::TestEngine t;
+  for (const EndingSound& s : {EndingSound{"Sound/SoundBoxCrash", false}, EndingSound{"Sound/SoundBoxCrash2", false},
+                               EndingSound{"props/ending/sound_water", true},
+                               EndingSound{"props/ending/sound_music", true}, EndingSound{"props/ending/sound_siren", true}}) {
+    SCOPED_TRACE(s.resource);
+    engine::GameObject* o = t.engine().Instantiate(s.resource);
+    ASSERT_NE(o, nullptr);
+    auto* source = o->GetComponentInChildren<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->playOnAwake);
+    EXPECT_EQ(source->loop, s.loops);
+    ASSERT_TRUE(synth.Has(source->clip));
+    EXPECT_GT(Peak(synth.Render(source->clip)), 3000);
+  }
+  // The car's engine sits on the car in "final" itself, where the finish line fades it.
+  ASSERT_TRUE(synth.Has("CarEngine"));
+  EXPECT_GT(Peak(synth.Render("CarEngine")), 3000);
+}
+
+}  // namespace
