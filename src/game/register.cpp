@@ -16,6 +16,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterItems(registry);
   RegisterPuzzles(registry);
   RegisterBreakables(registry);
+  RegisterClimb(registry);
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);

@@ -20,6 +20,7 @@ void RegisterPlayer(engine::Registry& registry);
 void RegisterItems(engine::Registry& registry);
 void RegisterPuzzles(engine::Registry& registry);
 void RegisterBreakables(engine::Registry& registry);  // puzzles/register_breakables.cpp
+void RegisterClimb(engine::Registry& registry);       // puzzles/register_climb.cpp: ladders, board, big meat
 void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);

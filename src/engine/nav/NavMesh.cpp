@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/nav/NavLog.h"
@@ -151,8 +152,9 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   // Past the budget the cells grow until the grid fits; watershed regions cost too much on such grids.
   float cellSize = s.cellSize;
   const double columns = static_cast<double>(bmax[0] - bmin[0]) * (bmax[2] - bmin[2]) / (cellSize * cellSize);
-  const bool large = s.maxCells > 0 && columns > s.maxCells;
-  if (large) cellSize = static_cast<float>(std::sqrt(columns / s.maxCells)) * cellSize;
+  const bool large = s.cellBudget > 0 && columns > s.cellBudget;
+  if (large) cellSize = std::min(static_cast<float>(std::sqrt(columns / s.cellBudget)) * cellSize,
+                                 std::max(s.cellSize, s.agentRadius));
 
   rcConfig cfg;
   std::memset(&cfg, 0, sizeof(cfg));
@@ -172,6 +174,16 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
 
   rcVcopy(cfg.bmin, bmin);
   rcVcopy(cfg.bmax, bmax);
+  // Counted in doubles: a huge level overflows Recast's int grid size, and a merely big one allocates gigabytes.
+  const double across = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 1.0;
+  const double deep = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 1.0;
+  if (!(across * deep <= s.maxCells)) {
+    char why[200];
+    std::snprintf(why, sizeof why, "the level spans %.0f x %.0f m, a grid of %.3g cells, more than the %.0f a bake may use",
+                  static_cast<double>(cfg.bmax[0] - cfg.bmin[0]), static_cast<double>(cfg.bmax[2] - cfg.bmin[2]),
+                  across * deep, s.maxCells);
+    return fail(why);
+  }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);

@@ -26,9 +26,10 @@ struct NavSettings {
   float agentRadius = 0.35f;   // metres kept clear of walls and solids
   float agentMaxClimb = 0.4f;  // metres, highest step an agent walks up
   float agentMaxSlope = 45;    // degrees, 0..90
-  // Columns of the voxel grid a bake may use. A larger level gets cells coarse enough to fit, and quicker
-  // (monotone) regions, so a 120 m yard bakes at load in a few tens of milliseconds; houses stay below it.
-  int maxCells = 250000;
+  // Columns of the voxel grid a bake aims to stay within: a larger level gets coarser cells (up to the agent's
+  // radius) and quicker monotone regions, so a 120 m yard bakes at load in a few tens of milliseconds.
+  int cellBudget = 250000;
+  double maxCells = 4'000'000;  // grid cells a bake may allocate: about 300 x 300 m at 0.15 m cells
 };
 
 class NavMesh {

@@ -5,6 +5,8 @@
 //   where each entry overrides the prefab's first not yet overridden component of its class, or else adds one,
 //   children [ ... ].
 // References between objects are names, resolved after the whole file is built.
+// Positions are bounded to ±10000 m, scales to ±10000, rotations to ±36000 degrees; one reader
+// creates at most Resources::kMaxObjectsPerLoad objects.
 #include <string>
 #include <vector>
 
@@ -41,7 +43,9 @@ class SceneReader {
   Resources& resources_;
   Scene& scene_;
   LoadContext ctx_;
+  std::string loadFile_;  // the file this load started from; ctx_.file follows the prefabs
   int nesting_ = 0;  // objects being read inside one another right now
+  int made_ = 0;     // objects this reader has created, prefabs' included
 };
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/escapes/LeaveChapter.h"
 #include "game/escapes/PlayCompleteSound.h"
-#include "game/persistence/SaveLoadG.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/ShowLoadingOverlay.h"
 #include "game/ui/ShowMessage.h"
 
 namespace {
@@ -47,7 +46,8 @@ void ActionCar::Interact() {
 
   const bool repaired = VariblesGlobal::carKoleso >= 2 && VariblesGlobal::carBenzin != 0;
   if (repaired && VariblesGlobal::SelectObject == "keycar") {
-    Escape();
+    // The key stays in the hand: the menu and the next chapter's start empty it.
+    LeaveChapter(kLevel, VariblesGlobal::Achievement1, "final");
     return;
   }
   if (VariblesGlobal::carKoleso < 2) {
@@ -57,17 +57,4 @@ void ActionCar::Interact() {
   } else {
     ShowMessage(VariblesGlobalText::Text7);
   }
-}
-
-void ActionCar::Escape() {
-  // The level is saved on its own first, so a crash during the ending still keeps the escape.
-  if (VariblesGlobal::Level <= 1) {
-    VariblesGlobal::Level = 1;
-    SaveLoadG::SaveData();
-  }
-  ShowLoadingOverlay();
-  PlayCompleteSound();
-  VariblesGlobal::Achievement1 = 1;
-  SaveLoadG::SaveData();
-  engine::LoadScene("final");
 }

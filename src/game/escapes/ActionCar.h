@@ -13,6 +13,7 @@
 class ActionCar : public TapComponent {
  public:
   static constexpr float kReach = 5.0f;  // metres, press and release
+  static constexpr int kLevel = 1;       // progress level the escape earns at least
 
   ActionCar() : TapComponent(kReach) {}
   void Start() override;
@@ -23,7 +24,6 @@ class ActionCar : public TapComponent {
  private:
   // Puts the part on the car if it is in the hand: shows its wheel (none for petrol) and empties the hand.
   void Mount(const char* part, int& counter, engine::GameObject* wheel);
-  void Escape();
 
   engine::ObjRef leftWheel_;   // "NormalCar1_FrontLeftWheel", shown once "wheel1" is on
   engine::ObjRef rightWheel_;  // "NormalCar1_FrontRightWheel", shown once "wheel2" is on

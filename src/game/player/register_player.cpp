@@ -1,4 +1,5 @@
 #include "engine/scene_io/Registry.h"
+#include "game/player/CameraHide.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/FirstPersonInput.h"
 #include "game/player/FixedButton.h"
@@ -6,6 +7,8 @@
 #include "game/player/IcoDown.h"
 #include "game/player/MeHuman.h"
 #include "game/player/MoveScript.h"
+#include "game/player/ShowMe.h"
+#include "game/player/Ventilyaciya.h"
 #include "game/register.h"
 
 namespace game {
@@ -18,6 +21,9 @@ void RegisterPlayer(engine::Registry& registry) {
   registry.Register<MoveScript>("MoveScript");
   registry.Register<IcoDown>("IcoDown");
   registry.Register<FirstPersonController>("FirstPersonController");
+  registry.Register<CameraHide>("CameraHide");
+  registry.Register<ShowMe>("ShowMe");
+  registry.Register<Ventilyaciya>("Ventilyaciya");
 }
 
 }  // namespace game

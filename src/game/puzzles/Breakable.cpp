@@ -3,9 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/enemies/HumanMa.h"
-#include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/ShowMessage.h"
 
 using T = VariblesGlobalText;
 
@@ -13,15 +11,6 @@ using T = VariblesGlobalText;
 const BreakableKind Breakable::kBochka{"ActionBochka", "Axe",     &T::Text18, "BochkaEmu", {1.5f, 0.6f, 1.5f},    "Sound/breakwood", true,      false,  false};
 const BreakableKind Breakable::kBox{   "ActionBox",    "Axe",     &T::Text18, "BoxEmu",    {1.2f, 0.6f, 1.2f},    "Sound/breakwood", true,      false,  false};
 const BreakableKind Breakable::kWall{  "WallBreak",    "Molotok", &T::Text15, "WallEmu",   {0.26f, 1.5f, 0.0f},   "Sound/wallBreak", false,     true,   true};
-
-void Breakable::OnPointerDown() {
-  if (!WithinReach()) return;
-  if (VariblesGlobal::SelectObject == kind_.tool) {
-    TapComponent::OnPointerDown();
-  } else {
-    ShowMessage(*kind_.sentence);
-  }
-}
 
 void Breakable::Interact() {
   // The tool stays in the hand: the next box can go at once.

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene_io/Registry.h"
-#include "game/items/TapComponent.h"
+#include "game/puzzles/ToolTap.h"
 
 struct BreakableKind {
   const char* className;
@@ -21,7 +21,7 @@ struct BreakableKind {
   bool soundFirst;          // crash before noise and debris (the wall)
 };
 
-class Breakable : public TapComponent {
+class Breakable : public ToolTap {
  public:
   static constexpr float kReach = 5.0f;  // metres, press and release
 
@@ -29,11 +29,8 @@ class Breakable : public TapComponent {
 
   const BreakableKind& kind() const { return kind_; }
 
-  // Only the press differs from the tap rule: without the tool it tells the player instead of counting.
-  void OnPointerDown() override;
-
  protected:
-  explicit Breakable(const BreakableKind& kind) : TapComponent(kReach), kind_(kind) {}
+  explicit Breakable(const BreakableKind& kind) : ToolTap(kReach, kind.tool, kind.sentence), kind_(kind) {}
   void Interact() override;
 
   // The SoundKick key, for the kinds whose placing decides it.

@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "EscapeHelpers.h"
 #include "WorldRecorder.h"
-#include "engine/store/SaveStore.h"
 #include "game/items/TapFixture.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
@@ -52,10 +50,7 @@ class ActionCarTest : public TapFixture {
     return said;
   }
 
-  std::string SaveText() {
-    std::ifstream in(t_.engine().saves().Folder() / "save.txt.json", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string SaveText() { return ::SaveText(t_.engine()); }
 
   WorldRecorder rec_{t_.engine()};
   engine::GameObject* car_ = nullptr;
@@ -142,20 +137,6 @@ TEST_F(ActionCarTest, AMessageOnScreenOnlyDropsTheSentence) {
 struct EscapeCase {
   int levelBefore;
   int levelAfter;  // the escape raises the level to at least 1 and never lowers it
-};
-
-// Lifts the finger from the car inside a frame's input step, as a player does: a scene load asked
-// for then happens at the end of that same frame.
-class ReleaseInFrame : public engine::Component {
- public:
-  void Update() override {
-    if (done_) return;
-    done_ = true;
-    engine::Engine::Get().SendToComponents(gameObject(), [](engine::Component& c) { c.OnPointerUp(); });
-  }
-
- private:
-  bool done_ = false;
 };
 
 class ActionCarEscapeTest : public ActionCarTest, public ::testing::WithParamInterface<EscapeCase> {};
