@@ -190,7 +190,23 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   RcOwned<rcHeightfield> hf(rcAllocHeightfield(), rcFreeHeightField);
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return fail("out of memory for a " + std::to_string(cfg.width) + "x" + std::to_string(cfg.height) + " grid");
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, in.indices.data(), areas.data(), ntris, *hf, cfg.walkableClimb))
+  // The undersides of floors add nothing a floor's top does not (the span ends at the top either way), and on a
+  // large level they are half the voxels to write.
+  std::vector<int> indices;
+  std::vector<unsigned char> kept;
+  indices.reserve(in.indices.size());
+  kept.reserve(areas.size());
+  for (int t = 0; t < ntris; ++t) {
+    const int* tri = &in.indices[static_cast<size_t>(t) * 3];
+    if (in.walkable[t] && areas[t] == RC_NULL_AREA) {
+      const Vec3& a = in.vertices[tri[0]];
+      if (glm::cross(in.vertices[tri[1]] - a, in.vertices[tri[2]] - a).y < 0.0f) continue;
+    }
+    indices.insert(indices.end(), tri, tri + 3);
+    kept.push_back(areas[t]);
+  }
+  if (!rcRasterizeTriangles(&ctx, verts, nverts, indices.data(), kept.data(), static_cast<int>(kept.size()), *hf,
+                            cfg.walkableClimb))
     return fail("rasterising the triangles failed");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
