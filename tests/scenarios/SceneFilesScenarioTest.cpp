@@ -139,12 +139,12 @@ TEST_F(SceneFilesScenarioTest, OnlyRegularFilesOfBoundedSizeAreRead) {
     const char* scene;
     std::string error;
   } cases[] = {
-      {"zero", File("scenes/zero.json") + ": cannot be read: is not a regular file"},
-      {"fifo", File("scenes/fifo.json") + ": cannot be read: is not a regular file"},
+      {"zero", File("scenes/zero.json") + ": cannot be read: is a link to something that is a character device"},
+      {"fifo", File("scenes/fifo.json") + ": cannot be read: is a FIFO"},
       {"folder", File("scenes/folder.json") + ": cannot be read: is a directory"},
-      {"big", File("scenes/big.json") + ": cannot be read: is larger than 16777216 bytes"},
+      {"big", File("scenes/big.json") + ": cannot be read: is larger than 16 MiB"},
       {"uses_zero", File("scenes/uses_zero.json") + ": /objects/0/prefab: " + File("resources/zero.json") +
-                        ": cannot be read: is not a regular file"},
+                        ": cannot be read: is a link to something that is a character device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -139,7 +139,7 @@ TEST(SoundSynth, MalformedOrMissingFileLeavesNoClipsAndSaysWhy) {
   // A device where the file should be (a link to /dev/zero) fails at once instead of reading for ever.
   EXPECT_FALSE(synth.LoadFile("/dev/zero"));
   ASSERT_EQ(synth.errors().size(), 1u);
-  EXPECT_EQ(synth.errors().front(), "/dev/zero: cannot open the sound recipes: is not a regular file (a device, pipe or socket)");
+  EXPECT_EQ(synth.errors().front(), "/dev/zero: cannot open the sound recipes: is a character device");
 }
 
 }  // namespace
