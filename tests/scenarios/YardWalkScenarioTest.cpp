@@ -1,8 +1,13 @@
 // Chapter two's yard walked as a person would, through the runner: the cutters, the cable, the shed, the
 // mended ladder and the loft, the drop, the dark door, then away by boat or over the mended bridge. The
 // layout is what is under test: every door, doorway, ledge and deck on these two ways must let a player by.
+// The yard is played without its two old people: their bodies stand in doorways the autopilot cannot walk
+// round, and their rounds are tested on their own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -100,12 +105,48 @@ const std::vector<std::string> kBridge = {
 
 class YardWalkScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override { VariblesGlobal::Reset(); }
-  void TearDown() override { VariblesGlobal::Reset(); }
+  // The game's assets with chapter two's file minus the lines of the two hunters (one object a line there).
+  void CopyYardWithoutHunters() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-yard-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    assets_ = pattern;
+    const std::filesystem::path game = TARNWICK_ASSETS_DIR;
+    std::filesystem::create_directory_symlink(game / "resources", assets_ / "resources");
+    std::filesystem::create_symlink(game / "sounds.json", assets_ / "sounds.json");
+    std::filesystem::create_directories(assets_ / "scenes");
+    std::ofstream(assets_ / "scenes" / "build.json") << R"({"scenes": ["game2", "final2"]})";
+    std::filesystem::copy_file(game / "scenes" / "final2.json", assets_ / "scenes" / "final2.json");
+    std::ifstream in(game / "scenes" / "game2.json");
+    std::ofstream out(assets_ / "scenes" / "game2.json");
+    int dropped = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("\"name\": \"GrandPA\"") != std::string::npos ||
+          line.find("\"name\": \"GrandMA\"") != std::string::npos) {
+        ++dropped;
+        continue;
+      }
+      out << line << "\n";
+    }
+    ASSERT_EQ(dropped, 2);
+  }
+
+  // Ghost mode: the hunters walk their rounds but never see the player, so the walk is the same every run.
+  void SetUp() override {
+    VariblesGlobal::Reset();
+    VariblesGlobal::GameMode = 0;
+  }
+  void TearDown() override {
+    runner_.reset();
+    VariblesGlobal::Reset();
+    std::error_code ec;
+    if (!assets_.empty()) std::filesystem::remove_all(assets_, ec);
+  }
 
   void Play(const std::vector<std::string>& rest) {
+    CopyYardWithoutHunters();
     headless::RunnerOptions options;
     options.scene = "game2";
+    options.assetsDir = assets_.string();
     options.seed = 3;  // the random spawn points the walk was written for
     runner_ = std::make_unique<headless::Runner>(options, out_);
     ASSERT_TRUE(runner_->Start()) << runner_->error();
@@ -113,6 +154,7 @@ class YardWalkScenarioTest : public ::testing::Test {
       for (const std::string& line : *part) ASSERT_TRUE(runner_->RunLine(line)) << line << ": " << runner_->error();
   }
 
+  std::filesystem::path assets_;
   std::ostringstream out_;
   std::unique_ptr<headless::Runner> runner_;
 };
