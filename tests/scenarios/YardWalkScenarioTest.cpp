@@ -21,7 +21,7 @@ namespace {
 
 // From the start to the open dark door: shared by both escapes.
 const std::vector<std::string> kToTheShore = {
-    "wait 0.5",
+    "wait 17.5",  // the fly-over, with the controls blocked
     "walkto gm_kusachki",
     "aim gm_kusachki",
     "tap gm_kusachki",
