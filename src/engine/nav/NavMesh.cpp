@@ -3,6 +3,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,29 @@ void SolidsToBlocked(rcHeightfield& hf) {
       if (s->area == kAreaSolid) s->area = RC_NULL_AREA;
 }
 
+// The grid covers the floors (and one agent's head room over the highest), not every solid: a tree line or a
+// far bank marked as an obstacle outside the walkable ground would only make the grid larger. Solids inside
+// these bounds are still voxelised; a margin of a few cells keeps walls at the edge of a floor in.
+void WalkableBounds(const NavBuildInput& in, const std::vector<unsigned char>& areas, const NavSettings& s,
+                    float* bmin, float* bmax) {
+  rcCalcBounds(&in.vertices[0].x, static_cast<int>(in.vertices.size()), bmin, bmax);
+  float fmin[3] = {bmax[0], bmax[1], bmax[2]}, fmax[3] = {bmin[0], bmin[1], bmin[2]};
+  for (size_t t = 0; t < areas.size(); ++t) {
+    if (areas[t] != kAreaFloor) continue;
+    for (int k = 0; k < 3; ++k) {
+      const float* v = &in.vertices[in.indices[t * 3 + k]].x;
+      rcVmin(fmin, v);
+      rcVmax(fmax, v);
+    }
+  }
+  const float margin = s.agentRadius + 4.0f * s.cellSize;
+  for (int axis : {0, 2}) {
+    bmin[axis] = std::max(bmin[axis], fmin[axis] - margin);
+    bmax[axis] = std::min(bmax[axis], fmax[axis] + margin);
+  }
+  bmax[1] += s.agentHeight;  // head room above the highest floor
+}
+
 }  // namespace
 
 void AddBox(NavBuildInput& input, const Mat4& world, bool walkable) {
@@ -120,27 +144,36 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   const std::vector<unsigned char> areas = TriangleAreas(in, s.agentMaxSlope, anyFloor);
   if (!anyFloor) return fail("no walkable triangle faces up within the slope limit");
 
+  const float* verts = &in.vertices[0].x;
+  const int nverts = static_cast<int>(in.vertices.size());
+  const int ntris = static_cast<int>(areas.size());
+  float bmin[3], bmax[3];
+  WalkableBounds(in, areas, s, bmin, bmax);
+  // Past the budget the cells grow until the grid fits; watershed regions cost too much on such grids.
+  float cellSize = s.cellSize;
+  const double columns = static_cast<double>(bmax[0] - bmin[0]) * (bmax[2] - bmin[2]) / (cellSize * cellSize);
+  const bool large = s.cellBudget > 0 && columns > s.cellBudget;
+  if (large) cellSize = std::min(static_cast<float>(std::sqrt(columns / s.cellBudget)) * cellSize,
+                                 std::max(s.cellSize, s.agentRadius));
+
   rcConfig cfg;
   std::memset(&cfg, 0, sizeof(cfg));
-  cfg.cs = s.cellSize;
+  cfg.cs = cellSize;
   cfg.ch = s.cellHeight;
   cfg.walkableSlopeAngle = s.agentMaxSlope;
   cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
   cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-  cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cellSize));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cellSize);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 8 * 8;
   cfg.mergeRegionArea = 20 * 20;
   cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-  cfg.detailSampleDist = s.cellSize * 6.0f;
+  cfg.detailSampleDist = cellSize * 6.0f;
   cfg.detailSampleMaxError = s.cellHeight;
 
-  const float* verts = &in.vertices[0].x;
-  const int nverts = static_cast<int>(in.vertices.size());
-  const int ntris = static_cast<int>(areas.size());
-  rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-  cfg.bmax[1] += s.agentHeight;  // head room above the highest floor
+  rcVcopy(cfg.bmin, bmin);
+  rcVcopy(cfg.bmax, bmax);
   // Counted in doubles: a huge level overflows Recast's int grid size, and a merely big one allocates gigabytes.
   const double across = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 1.0;
   const double deep = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 1.0;
@@ -157,7 +190,23 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   RcOwned<rcHeightfield> hf(rcAllocHeightfield(), rcFreeHeightField);
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return fail("out of memory for a " + std::to_string(cfg.width) + "x" + std::to_string(cfg.height) + " grid");
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, in.indices.data(), areas.data(), ntris, *hf, cfg.walkableClimb))
+  // The undersides of floors add nothing a floor's top does not (the span ends at the top either way), and on a
+  // large level they are half the voxels to write.
+  std::vector<int> indices;
+  std::vector<unsigned char> kept;
+  indices.reserve(in.indices.size());
+  kept.reserve(areas.size());
+  for (int t = 0; t < ntris; ++t) {
+    const int* tri = &in.indices[static_cast<size_t>(t) * 3];
+    if (in.walkable[t] && areas[t] == RC_NULL_AREA) {
+      const Vec3& a = in.vertices[tri[0]];
+      if (glm::cross(in.vertices[tri[1]] - a, in.vertices[tri[2]] - a).y < 0.0f) continue;
+    }
+    indices.insert(indices.end(), tri, tri + 3);
+    kept.push_back(areas[t]);
+  }
+  if (!rcRasterizeTriangles(&ctx, verts, nverts, indices.data(), kept.data(), static_cast<int>(kept.size()), *hf,
+                            cfg.walkableClimb))
     return fail("rasterising the triangles failed");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
@@ -169,8 +218,10 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
     return fail("building the compact heightfield failed");
   hf.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("eroding by the agent radius failed");
-  if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-    return fail("building regions failed");
+  const bool regions = large ? rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)
+                              : rcBuildDistanceField(&ctx, *chf) &&
+                                    rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+  if (!regions) return fail("building regions failed");
 
   RcOwned<rcContourSet> cset(rcAllocContourSet(), rcFreeContourSet);
   if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))

@@ -30,10 +30,11 @@ Vec3 Slide(Vec3 remaining, Vec3 normal, Vec3 previousNormal, bool hadPrevious) {
   if (normal.y >= kGroundNormalY && remaining.y < 0.0f) remaining.y = 0.0f;
   // A side is a wall however it leans (an edge under the capsule's round bottom leans a lot): sliding off it
   // must not turn the downward pull into a shove backwards, nor a walk into a climb, or the capsule rocks to
-  // and fro against a kerb every step.
+  // and fro against a kerb every step. Moving away from it (stepping off a ledge, the edge under the capsule)
+  // the edge's own slant stays, so the fall slides off the edge instead of hanging on it.
   if (normal.y > kCeilingNormalY && normal.y < kGroundNormalY) {
     const Vec3 flat(normal.x, 0.0f, normal.z);
-    if (glm::dot(flat, flat) > 1e-8f) normal = glm::normalize(flat);
+    if (glm::dot(flat, flat) > 1e-8f && glm::dot(remaining, flat) <= 0.0f) normal = glm::normalize(flat);
   }
   remaining -= normal * std::min(glm::dot(remaining, normal), 0.0f);
   if (hadPrevious && glm::dot(remaining, previousNormal) < 0.0f) {

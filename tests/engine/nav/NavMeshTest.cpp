@@ -176,3 +176,27 @@ TEST(NavMesh, SameInputSamePaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 120 m yard (past the bake's cell budget, so its cells grow) split by a fence with a 1.4 m gate, a raised
+// platform reached by nothing, and a tree far off the ground, which the grid leaves out.
+TEST(NavMesh, LargeYardKeepsItsGateAndItsIslandAtCoarserCells) {
+  const std::vector<Box> yard = {
+      {{0, -0.1f, 0}, {120, 0.2f, 120}, true},
+      {{-30.7f, 1.1f, 0}, {58.6f, 2.2f, 0.1f}, false},  // fence west of the gate at x -1.4..0
+      {{29.3f, 1.1f, 0}, {58.6f, 2.2f, 0.1f}, false},   // fence east of it
+      {{30, 5.9f, 30}, {7, 0.2f, 9}, true},              // a loft floor nobody walks up to
+      {{0, 2, 200}, {1, 4, 1}, false},                   // a tree on a far bank, off the ground
+  };
+  NavMesh mesh;
+  std::string error;
+  ASSERT_TRUE(mesh.Bake(Build(yard), NavSettings{}, &error)) << error;
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh.FindPath({-20, 0, -20}, {20, 0, 20}, corners));
+  ExpectClearOf(corners, yard);
+  EXPECT_FALSE(mesh.FindPath({-20, 0, -20}, {30, 6, 30}, corners));
+  EXPECT_TRUE(mesh.FindPath({29, 6, 29}, {32, 6, 33}, corners));
+}
+
+}  // namespace
