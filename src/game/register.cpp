@@ -5,6 +5,8 @@
 #include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
+#include "game/story/chapter1grandpa1grandpa.h"
+#include "game/story/chapter1granny1granny.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);
+  RegisterBadEnd(registry);
 }
 
 void ResetStatics() {
@@ -30,6 +33,8 @@ void ResetStatics() {
   SaveLoadG::Reset();
   HumanMa::Reset();
   HumanPa::Reset();
+  chapter1grandpa1grandpa::Reset();
+  chapter1granny1granny::Reset();
 }
 
 }  // namespace game

@@ -24,5 +24,6 @@ void RegisterClimb(engine::Registry& registry);       // puzzles/register_climb.
 void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
+void RegisterBadEnd(engine::Registry& registry);   // story/register_badend.cpp: bad endings, gallery
 
 }  // namespace game
