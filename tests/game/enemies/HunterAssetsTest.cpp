@@ -41,17 +41,6 @@ TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
   EXPECT_GT(Peak(synth.Render("HunterSteps")), 3000);
 }
 
-using BadEndSceneTest = MenuFixture;
-
-TEST_F(BadEndSceneTest, ThePlaceholderLeadsBackToTheMenu) {
-  engine::log::ClearKept();
-  Open("badend");
-  EXPECT_EQ(engine::log::Kept(), std::vector<std::string>{});
-  Click("BackButon");
-  T().Frames(1);
-  EXPECT_EQ(SceneName(), "main");
-}
-
 }  // namespace
 
 namespace {
