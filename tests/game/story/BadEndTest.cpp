@@ -68,6 +68,7 @@ TEST_F(BadEndTest, OneDeathPanelAtItsTimeWhoseButtonLeadsToTheMenu) {
     EXPECT_EQ(CountNamed("mPanelDead"), 1);
     EXPECT_FALSE(Shown("MainMenu"));
     T().Seconds(2.2f);
+    EXPECT_NE(TextOf("TextMainMenu"), "");  // the scene fills the texts itself when opened directly
     Click("MainMenu");
     T().Frames(1);
     EXPECT_EQ(SceneName(), "main");
