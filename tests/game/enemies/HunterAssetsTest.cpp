@@ -12,7 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/Hunter.h"
 #include "game/puzzles/DoorBase.h"
-#include "game/ui/MenuFixture.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../ui/MenuFixture.h"
+#include "game/ui/MenuFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/Transform.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/story/BadEndDog.h"
@@ -13,6 +15,22 @@
 namespace {
 
 using BadEndTest = MenuFixture;
+
+TEST_F(BadEndTest, EverySoundOfTheEndingsHasARecipe) {
+  engine::SoundSynth synth;
+  ASSERT_TRUE(synth.LoadFile(TARNWICK_ASSETS_DIR "/sounds.json"));
+  for (const char* path : {"soundHuman/SoundSvist", "soundHuman/SoundDogs", "soundHuman/SoundDeathMe",
+                           "sound/SoundDropMe", "sound/soundDogAttack"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* sound = T().engine().Instantiate(path);
+    ASSERT_NE(sound, nullptr);
+    auto* source = sound->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->playOnAwake);
+    ASSERT_TRUE(synth.Has(source->clip));
+    EXPECT_FALSE(synth.Render(source->clip).empty());
+  }
+}
 
 TEST_F(BadEndTest, TheNumberKeepsOneVariantAndTheOldMansStartClearsTheDogs) {
   struct Case {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../ui/MenuFixture.h"
+#include "game/ui/MenuFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/story/ChInfoMa.h"
