@@ -6,6 +6,8 @@
 #include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
+#include "game/story/chapter1grandpa1grandpa.h"
+#include "game/story/chapter1granny1granny.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterProps(registry);
   RegisterIntros(registry);
   RegisterEndings(registry);
+  RegisterBadEnd(registry);
 }
 
 void ResetStatics() {
@@ -34,6 +37,8 @@ void ResetStatics() {
   HumanMa::Reset();
   HumanPa::Reset();
   DogGrandpa::Reset();
+  chapter1grandpa1grandpa::Reset();
+  chapter1granny1granny::Reset();
 }
 
 }  // namespace game

@@ -26,5 +26,6 @@ void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
 void RegisterIntros(engine::Registry& registry);     // story/register_intros.cpp: the chapter intros
 void RegisterEndings(engine::Registry& registry);    // story/register_story.cpp: the ending scenes
+void RegisterBadEnd(engine::Registry& registry);     // story/register_badend.cpp: bad endings, gallery
 
 }  // namespace game

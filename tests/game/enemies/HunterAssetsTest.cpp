@@ -14,7 +14,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/Hunter.h"
 #include "game/puzzles/DoorBase.h"
-#include "game/ui/MenuFixture.h"
 
 namespace {
 
@@ -43,17 +42,6 @@ TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
     ASSERT_TRUE(synth.Has(steps));
     EXPECT_GT(Peak(synth.Render(steps)), 3000);
   }
-}
-
-using BadEndSceneTest = MenuFixture;
-
-TEST_F(BadEndSceneTest, ThePlaceholderLeadsBackToTheMenu) {
-  engine::log::ClearKept();
-  Open("badend");
-  EXPECT_EQ(engine::log::Kept(), std::vector<std::string>{});
-  Click("BackButon");
-  T().Frames(1);
-  EXPECT_EQ(SceneName(), "main");
 }
 
 }  // namespace

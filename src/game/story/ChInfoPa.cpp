@@ -1,0 +1,7 @@
+#include "game/story/ChInfoPa.h"
+
+namespace {
+const ChInfoModelKind kChInfoPa{"CameraGrandPA", kPeoplePoses, "walk", true, nullptr};
+}
+
+ChInfoPa::ChInfoPa() : ChInfoModel(kChInfoPa) {}
