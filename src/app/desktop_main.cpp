@@ -1,10 +1,11 @@
 // tarnwick: the game in a window. The mouse is a finger; arrows/WASD also walk; Escape quits.
-//   tarnwick [--scene NAME] [--fullscreen] [--data-dir DIR] [--language NAME]
-//            [--probe-url URL] [--screenshot FILE.png --after SECONDS] [--bench-frames N]
+// Options: see Usage below (and the README).
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SystemOpener.h"
 #include "engine/core/Time.h"
+#include "OptionValues.h"
 #include "game/register.h"
 
 namespace {
@@ -29,6 +31,28 @@ struct DesktopApp : engine::ApplicationListener {
     if (!engine::OpenWithSystemOpener(url)) engine::log::Line("could not open " + std::string(url));
   }
 };
+
+constexpr double kMaxAfter = 86400;  // seconds of game time; the clock's single precision still steps a frame there
+
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: tarnwick [--scene NAME] [--fullscreen] [--data-dir DIR] [--language NAME]\n"
+               "                [--probe-url URL] [--screenshot FILE.png --after SECONDS] [--bench-frames N] [--help]\n"
+               "  --scene NAME         first scene (default main)\n"
+               "  --fullscreen         fill the screen\n"
+               "  --data-dir DIR       folder for the save file (default $XDG_DATA_HOME/tarnwick-hollow)\n"
+               "  --language NAME      device language by its English name (German)\n"
+               "  --probe-url URL      the address the connectivity check fetches\n"
+               "  --screenshot FILE    save the window as a PNG once the game clock reaches --after, then quit\n"
+               "  --after SECONDS      when to take the screenshot, 0..86400 (default 1)\n"
+               "  --bench-frames N     run N frames (at least 1) without vsync and print frame-time percentiles\n"
+               "  --help               this text\n");
+}
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "tarnwick: %s\n", why.c_str());
+  return 2;
+}
 
 }  // namespace
 
@@ -41,25 +65,40 @@ int main(int argc, char** argv) {
   std::string language;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    try {
-      if (a == "--scene") scene = value();
-      else if (a == "--screenshot") screenshot = value();
-      else if (a == "--after") after = std::stof(value());
-      else if (a == "--bench-frames") benchFrames = std::stoi(value());
-      else if (a == "--data-dir") config.dataDir = value();
-      else if (a == "--language") language = value();
-      else if (a == "--probe-url") config.probeUrl = value();
-      else if (a == "--fullscreen") continue;
-      else {
-        std::fprintf(stderr, "tarnwick: unknown option %s\n", a.c_str());
-        return 2;
-      }
-    } catch (const std::exception&) {
-      std::fprintf(stderr, "tarnwick: bad value for %s\n", a.c_str());
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) std::exit(Refuse(a + " needs a value"));
+      return argv[++i];
+    };
+    double number = 0;
+    long long whole = 0;
+    if (a == "--scene") scene = value();
+    else if (a == "--screenshot") {
+      screenshot = value();
+      if (screenshot.empty()) return Refuse("--screenshot needs a file name");
+    } else if (a == "--after") {
+      if (!app::ReadNumber(value(), 0.0, kMaxAfter, number)) return Refuse("--after expects seconds, 0..86400");
+      after = static_cast<float>(number);
+    } else if (a == "--bench-frames") {
+      if (!app::ReadWhole(value(), 1, 100'000'000, whole)) return Refuse("--bench-frames expects a frame count, at least 1");
+      benchFrames = static_cast<int>(whole);
+    } else if (a == "--data-dir") config.dataDir = value();
+    else if (a == "--language") language = value();
+    else if (a == "--probe-url") config.probeUrl = value();
+    else if (a == "--fullscreen") continue;
+    else if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return 0;
+    } else {
+      Refuse("unknown option " + a);
+      Usage(stderr);
       return 2;
     }
   }
+
+  // Every resize has the GL driver allocate frame-sized buffers. glibc's sliding threshold would put
+  // them in the heap once the first is freed, where they stay after the window shrinks; mapped on
+  // their own they go back to the system as soon as they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
   desktop::SdlWindow window(desktop::WindowOptions::FromArgs(argc, argv));
   if (!window.Ok()) {
@@ -112,9 +151,12 @@ int main(int argc, char** argv) {
           colours.insert(rgba[p] | rgba[p + 1] << 8 | rgba[p + 2] << 16);
         }
       }
-      const bool ok = window.SaveScreenshot(screenshot) && colours.size() >= 4;
-      std::printf("screenshot %s: %zu+ colours, %d frames, %s\n", screenshot.c_str(), colours.size(), frames,
-                  ok ? "ok" : "FAILED");
+      std::string why;
+      const bool saved = window.SaveScreenshot(screenshot, &why);
+      if (saved && colours.size() < 4) why = "the frame is blank";
+      const bool ok = saved && colours.size() >= 4;
+      std::printf("screenshot %s: %zu+ colours, %d frames, %s%s\n", screenshot.c_str(), colours.size(), frames,
+                  ok ? "ok" : "FAILED: ", why.c_str());
       return ok ? 0 : 1;
     }
     window.Swap();

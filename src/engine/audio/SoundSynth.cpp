@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -180,14 +180,13 @@ void MixLayer(const SynthLayer& l, float clipDuration, std::vector<float>& mix) 
 }  // namespace
 
 bool SoundSynth::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors_.assign(1, path + ": cannot open the sound recipes");
+  constexpr std::size_t kMaxBytes = 16u << 20;  // the recipes are a few KiB
+  std::string text, why;
+  if (!ReadRegularFile(path, kMaxBytes, text, &why)) {
+    errors_.assign(1, path + ": cannot open the sound recipes: " + why);
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path);
+  return LoadText(text, path);
 }
 
 bool SoundSynth::LoadText(std::string_view json, std::string_view sourceName) {

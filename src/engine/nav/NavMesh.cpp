@@ -4,6 +4,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/nav/NavLog.h"
@@ -140,6 +141,16 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   const int ntris = static_cast<int>(areas.size());
   rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
   cfg.bmax[1] += s.agentHeight;  // head room above the highest floor
+  // Counted in doubles: a huge level overflows Recast's int grid size, and a merely big one allocates gigabytes.
+  const double across = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 1.0;
+  const double deep = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 1.0;
+  if (!(across * deep <= s.maxCells)) {
+    char why[200];
+    std::snprintf(why, sizeof why, "the level spans %.0f x %.0f m, a grid of %.3g cells, more than the %.0f a bake may use",
+                  static_cast<double>(cfg.bmax[0] - cfg.bmin[0]), static_cast<double>(cfg.bmax[2] - cfg.bmin[2]),
+                  across * deep, s.maxCells);
+    return fail(why);
+  }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);

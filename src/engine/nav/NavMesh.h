@@ -26,6 +26,7 @@ struct NavSettings {
   float agentRadius = 0.35f;   // metres kept clear of walls and solids
   float agentMaxClimb = 0.4f;  // metres, highest step an agent walks up
   float agentMaxSlope = 45;    // degrees, 0..90
+  double maxCells = 4'000'000;  // grid cells a bake may allocate: about 300 x 300 m at 0.15 m cells
 };
 
 class NavMesh {

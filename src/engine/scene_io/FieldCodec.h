@@ -1,5 +1,6 @@
 #pragma once
 // How a JSON value becomes a component field of each supported type.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ struct FieldCodec<float> {
   static bool Read(const nlohmann::json& j, float& out, const std::string& path, LoadContext& ctx) {
     if (!j.is_number()) return ctx.Fail(path, "expected a number");
     out = j.get<float>();
+    if (!std::isfinite(out)) return ctx.Fail(path, "number too large");  // past a float's range it reads as infinity
     return true;
   }
 };

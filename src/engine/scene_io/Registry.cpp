@@ -84,6 +84,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, const std::strin
   for (int i = 0; i < count; ++i) {
     if (!j[i].is_number()) return ctx.Fail(path + "/" + std::to_string(i), "expected a number");
     out[i] = j[i].get<float>();
+    if (!std::isfinite(out[i])) return ctx.Fail(path + "/" + std::to_string(i), "number too large");
   }
   return true;
 }

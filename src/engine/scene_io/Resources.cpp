@@ -1,9 +1,7 @@
 #include "engine/scene_io/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Engine.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene_io/SceneReader.h"
 
@@ -26,19 +24,17 @@ Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {
 std::shared_ptr<const json> Resources::LoadJson(const std::string& relativePath, std::string* error) {
   if (auto it = cache_.find(relativePath); it != cache_.end()) return it->second;
   const std::string file = assetsDir_ + "/" + relativePath;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = file + ": file not found";
+  std::string text, why;
+  if (!ReadRegularFile(file, kMaxFileBytes, text, &why)) {
+    if (error) *error = file + ": " + (why == "no such file" ? "file not found" : "cannot be read: " + why);
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto parsed = std::make_shared<json>(json::parse(ss.str(), nullptr, false, true));
+  auto parsed = std::make_shared<json>(json::parse(text, nullptr, false, true));
   if (parsed->is_discarded()) {
     // Parse again with exceptions only to get the position of the fault for the message.
     std::string why = "malformed JSON";
     try {
-      json ignored = json::parse(ss.str(), nullptr, true, true);
+      json ignored = json::parse(text, nullptr, true, true);
       (void)ignored;
     } catch (const json::exception& e) {  // a number too large for a double is out_of_range, not parse_error
       why = e.what();
@@ -52,8 +48,7 @@ std::shared_ptr<const json> Resources::LoadJson(const std::string& relativePath,
 
 bool Resources::Exists(std::string_view resourcePath) const {
   if (!IsSafeResourcePath(resourcePath)) return false;
-  std::ifstream in(assetsDir_ + "/resources/" + std::string(resourcePath) + ".json");
-  return static_cast<bool>(in);
+  return IsRegularFile(assetsDir_ + "/resources/" + std::string(resourcePath) + ".json");
 }
 
 bool Resources::BuildScene(const std::string& name, Scene& scene, std::vector<GameObject*>& created,

@@ -18,6 +18,9 @@ class Scene;
 
 class Resources {
  public:
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;  // bytes; our largest file is a few dozen KiB
+  static constexpr int kMaxObjectsPerLoad = 20000;         // objects one scene load or one Instantiate may create
+
   explicit Resources(std::string assetsDir);
 
   const std::string& assetsDir() const { return assetsDir_; }

@@ -1,5 +1,7 @@
 #include "engine/scene_io/SceneReader.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene_io/Registry.h"
@@ -12,10 +14,22 @@ using nlohmann::json;
 namespace {
 constexpr int kMaxPrefabDepth = 16;  // a prefab that includes itself stops here with an error
 constexpr int kMaxNesting = 200;     // objects within objects, children and prefabs alike; deeper is a broken file
+// Placement bounds: far past any level we build, and small enough that the navmesh bake and physics
+// never see sizes that overflow their grids.
+constexpr float kMaxPosition = 10000.0f;  // metres from the parent, each axis
+constexpr float kMaxScale = 10000.0f;     // times, each axis, either sign
+constexpr float kMaxDegrees = 36000.0f;   // a hundred turns, each axis, either sign
+
+bool Within(const Vec3& v, float limit) {
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(v[i]) || std::fabs(v[i]) > limit) return false;
+  return true;
 }
+}  // namespace
 
 SceneReader::SceneReader(Resources& resources, Scene& scene, std::string file) : resources_(resources), scene_(scene) {
   ctx_.file = std::move(file);
+  loadFile_ = ctx_.file;
 }
 
 bool SceneReader::ReadScene(const json& doc, std::vector<GameObject*>& created) {
@@ -102,6 +116,13 @@ GameObject* SceneReader::ReadObject(const json& j, const std::string& path, Tran
     ctx_.file = outer;
     o->resourcePath = prefab;
   } else {
+    // A prefab that fans out into copies of itself multiplies without end; stop it before it eats the memory.
+    if (made_ >= Resources::kMaxObjectsPerLoad) {
+      ctx_.Fail(path, "more than " + std::to_string(Resources::kMaxObjectsPerLoad) + " objects in one load of " +
+                          loadFile_ + " (does a prefab multiply itself?)");
+      return nullptr;
+    }
+    ++made_;
     o = Engine::Get().CreateObjectIn(scene_, "GameObject", parent);
     o->constructing_ = true;
     created.push_back(o);
@@ -125,14 +146,17 @@ bool SceneReader::ApplyObject(GameObject& o, const json& j, const std::string& p
     } else if (key == "position") {
       Vec3 p;
       if (!FieldCodec<Vec3>::Read(value, p, at, ctx_)) return false;
+      if (!Within(p, kMaxPosition)) return ctx_.Fail(at, "out of range: each number must be within ±10000 (metres)");
       o.transform().SetLocalPosition(p);
     } else if (key == "rotation") {
       Vec3 r;
       if (!FieldCodec<Vec3>::Read(value, r, at, ctx_)) return false;
+      if (!Within(r, kMaxDegrees)) return ctx_.Fail(at, "out of range: each number must be within ±36000 (degrees)");
       o.transform().SetLocalEulerAngles(r);
     } else if (key == "scale") {
       Vec3 s;
       if (!FieldCodec<Vec3>::Read(value, s, at, ctx_)) return false;
+      if (!Within(s, kMaxScale)) return ctx_.Fail(at, "out of range: each number must be within ±10000");
       o.transform().SetLocalScale(s);
     } else if (key == "components") {
       if (!value.is_array()) return ctx_.Fail(at, "expected a list of components");

@@ -4,6 +4,8 @@
 //   prefab "path" (start from a resource, then override), components [{"type": "Class", "enabled": bool, field: value}],
 //   children [ ... ].
 // References between objects are names, resolved after the whole file is built.
+// Positions are bounded to ±10000 m, scales to ±10000, rotations to ±36000 degrees; one reader
+// creates at most Resources::kMaxObjectsPerLoad objects.
 #include <string>
 #include <vector>
 
@@ -38,7 +40,9 @@ class SceneReader {
   Resources& resources_;
   Scene& scene_;
   LoadContext ctx_;
+  std::string loadFile_;  // the file this load started from; ctx_.file follows the prefabs
   int nesting_ = 0;  // objects being read inside one another right now
+  int made_ = 0;     // objects this reader has created, prefabs' included
 };
 
 }  // namespace engine

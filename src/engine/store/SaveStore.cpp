@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,61 +25,6 @@ namespace fs = std::filesystem;
 void LogLine(const std::string& line) { log::Line("[save store] " + line); }
 
 std::string Errno(int err) { return std::strerror(err); }
-
-// What a path is when it is not a regular file, for the log.
-std::string Describe(mode_t mode) {
-  if (S_ISDIR(mode)) return "is a directory";
-  if (S_ISFIFO(mode)) return "is a FIFO";
-  if (S_ISCHR(mode)) return "is a character device";
-  if (S_ISBLK(mode)) return "is a block device";
-  if (S_ISSOCK(mode)) return "is a socket";
-  return "is not a regular file";
-}
-
-enum class ReadResult { Read, Missing, Unreadable };
-
-// Reads only a regular file (a link to one is fine) of at most kMaxSaveFileBytes. The open does
-// not block, so a FIFO in the file's place cannot hold up the start; the bound keeps a link to
-// /dev/zero or a runaway file from filling memory. `why` says what was wrong, for the log.
-ReadResult ReadSaveFile(const fs::path& path, std::string& text, std::string& why) {
-  text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    const int err = errno;
-    if (err == ENOENT) return ReadResult::Missing;  // also a link that points nowhere
-    struct stat st {};
-    why = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? Describe(st.st_mode)
-                                                                  : "could not be opened: " + Errno(err);
-    return ReadResult::Unreadable;
-  }
-  const auto fail = [&](std::string reason) {
-    ::close(fd);
-    text.clear();
-    why = std::move(reason);
-    return ReadResult::Unreadable;
-  };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return fail("could not be examined: " + Errno(errno));
-  if (!S_ISREG(st.st_mode)) {
-    struct stat link {};
-    const bool viaLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    return fail(viaLink ? "is a link to something that " + Describe(st.st_mode) : Describe(st.st_mode));
-  }
-  const std::string tooLarge = "is larger than " + std::to_string(kMaxSaveFileBytes >> 20) + " MiB";
-  if (static_cast<std::size_t>(st.st_size) > kMaxSaveFileBytes) return fail(tooLarge);
-  // The file may still grow while we read: read one byte past the bound to tell.
-  char buf[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail("could not be read: " + Errno(errno));
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > kMaxSaveFileBytes) return fail(tooLarge);
-  }
-  ::close(fd);
-  return ReadResult::Read;
-}
 
 // Our saves are flat; a file nested deeper than this is not one of ours.
 constexpr int kMaxDepth = 32;
@@ -285,14 +231,14 @@ bool SaveStore::MoveAside(const std::string& why) const {
 bool SaveStore::OpenWrite(std::string_view root) {
   if (!Open(root)) return false;
   std::string why;
-  switch (ReadSaveFile(file_, held_, why)) {
-    case ReadResult::Missing:
+  switch (ReadFileBounded(file_.string(), kMaxSaveFileBytes, held_, why)) {
+    case FileRead::Missing:
       break;
-    case ReadResult::Read:
+    case FileRead::Read:
       if (Parse(held_)) break;
       why = "was not a JSON object";
       [[fallthrough]];
-    case ReadResult::Unreadable:
+    case FileRead::Unreadable:
       held_.clear();
       members_.clear();
       index_.clear();
@@ -388,7 +334,7 @@ bool SaveStore::Commit() {
   struct stat st {};
   if (::lstat(tmp.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-      LogLine(tmp.string() + " " + Describe(st.st_mode) + " in the way; not saving");
+      LogLine(tmp.string() + " " + KindOfFile(st.st_mode) + " in the way; not saving");
       return false;
     }
     if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
@@ -414,13 +360,13 @@ bool SaveStore::Commit() {
 bool SaveStore::OpenRead(std::string_view root) {
   if (!Open(root)) return false;
   std::string text, why;
-  switch (ReadSaveFile(file_, text, why)) {
-    case ReadResult::Missing:
+  switch (ReadFileBounded(file_.string(), kMaxSaveFileBytes, text, why)) {
+    case FileRead::Missing:
       return false;
-    case ReadResult::Unreadable:
+    case FileRead::Unreadable:
       LogLine(file_.string() + " " + why);
       return false;
-    case ReadResult::Read:
+    case FileRead::Read:
       if (!Parse(text)) {
         LogLine(file_.string() + " was not a JSON object");
         members_.clear();

@@ -215,6 +215,12 @@ void GlRenderer::Draw(const engine::RenderList& list) {
     DrawWorldTexts(list, viewProj);
   }
   DrawUi(list);
+  // The UI's text sizes follow the window, so after a resize what the old size rendered is never drawn again.
+  if (list.screenWidth != drawnWidth_ || list.screenHeight != drawnHeight_) {
+    drawnWidth_ = list.screenWidth;
+    drawnHeight_ = list.screenHeight;
+    text_.DropUnused();
+  }
   text_.EndFrame();
 }
 

@@ -57,6 +57,7 @@ class GlRenderer : public engine::RenderDevice {
   std::vector<SpriteVertex> sprites_;
   unsigned batchTexture_ = 0;
   engine::Mat4 passTransform_{1.0f};  // world view-projection or the UI's pixel projection
+  int drawnWidth_ = 0, drawnHeight_ = 0;  // pixels, the screen the last frame was drawn for
 };
 
 }  // namespace desktop

@@ -1,7 +1,12 @@
 #include "frontend/desktop/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "frontend/desktop/GlApi.h"
@@ -58,7 +63,81 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   SDL_GL_MakeCurrent(window_, context_);
   LoadGl();  // for screenshots even before a renderer exists
   SetVsync(true);
+  // The largest frame the driver draws: past it a window manager should stop the user, and where none
+  // does (a bare X server, a script resizing the window) ClampToDriver sizes the window back.
+  using GetIntegerv = void (*)(GLenum, GLint*);
+  if (auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"))) {
+    GLint viewport[2] = {0, 0}, renderbuffer = 0, texture = 0;
+    get(GL_MAX_VIEWPORT_DIMS, viewport);
+    get(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    get(GL_MAX_TEXTURE_SIZE, &texture);
+    auto least = [](GLint a, GLint b, GLint c) {
+      GLint m = 0;
+      for (GLint v : {a, b, c})
+        if (v > 0 && (m == 0 || v < m)) m = v;
+      return m;
+    };
+    maxWidth_ = least(viewport[0], renderbuffer, texture);
+    maxHeight_ = least(viewport[1], renderbuffer, texture);
+  }
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  if (maxWidth_ > 0 && maxHeight_ > 0 && width_ > 0 && height_ > 0) {
+    SDL_SetWindowMaximumSize(window_, std::max(1, static_cast<int>(static_cast<long long>(maxWidth_) * windowW / width_)),
+                             std::max(1, static_cast<int>(static_cast<long long>(maxHeight_) * windowH / height_)));
+  }
+  ClampToDriver();
+}
+
+bool SdlWindow::ClampToDriver() {
+  int pixelsW = 0, pixelsH = 0;
+  SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
+  return ClampToDriver(pixelsW, pixelsH);
+}
+
+bool SdlWindow::ClampToDriver(int pixelsW, int pixelsH) {
+  const bool tooWide = maxWidth_ > 0 && pixelsW > maxWidth_, tooHigh = maxHeight_ > 0 && pixelsH > maxHeight_;
+  if (!tooWide && !tooHigh) return false;
+  const int w = tooWide ? maxWidth_ : pixelsW, h = tooHigh ? maxHeight_ : pixelsH;
+  // Window units per pixel differ from one on high-DPI screens.
+  int windowW = 0, windowH = 0, knownW = 0, knownH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GL_GetDrawableSize(window_, &knownW, &knownH);
+  const double sx = knownW > 0 ? static_cast<double>(windowW) / knownW : 1.0;
+  const double sy = knownH > 0 ? static_cast<double>(windowH) / knownH : 1.0;
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(w * sx)), std::max(1, static_cast<int>(h * sy)));
+  SDL_Log("window: %dx%d pixels is more than the GL driver draws; sized back to %dx%d", pixelsW, pixelsH, w, h);
+  width_ = w;
+  height_ = h;
+  if (onResize_) onResize_(width_, height_);
+  return true;
+}
+
+bool SdlWindow::ServerSize(int& width, int& height) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  // Taken from the library SDL already loaded, so the build links no X library of its own.
+  using GetGeometry = Status (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+  static const GetGeometry getGeometry = [] {
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    return x11 ? reinterpret_cast<GetGeometry>(SDL_LoadFunction(x11, "XGetGeometry")) : nullptr;
+  }();
+  if (!getGeometry) return false;
+  Window root;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0, border = 0, depth = 0;
+  if (!getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border, &depth)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+#else
+  (void)width;
+  (void)height;
+  return false;
+#endif
 }
 
 SdlWindow::~SdlWindow() {
@@ -104,8 +183,11 @@ void SdlWindow::PollEvents(engine::Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          SDL_GL_GetDrawableSize(window_, &width_, &height_);
-          if (onResize_) onResize_(width_, height_);
+          trimIn_ = kTrimAfterFrames;
+          if (!ClampToDriver()) {
+            SDL_GL_GetDrawableSize(window_, &width_, &height_);
+            if (onResize_) onResize_(width_, height_);
+          }
         }
         break;
       // Touches also arrive as synthetic mouse events; the finger events already cover them.
@@ -149,7 +231,24 @@ void SdlWindow::PollEvents(engine::Input& input) {
 }
 
 void SdlWindow::Swap() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  // Events read here stay queued for PollEvents.
+  SDL_PumpEvents();
+  // SDL knows a resize only once its event is read, but the driver sized the frame by asking the X
+  // server; ask it too, after the driver did, so a frame sized for a window too big is never shown.
+  int serverW = 0, serverH = 0;
+  const bool serverTooBig = ServerSize(serverW, serverH) && ClampToDriver(serverW, serverH);
+  if (serverTooBig || ClampToDriver()) {
+    // The driver sized its buffers to the big window when this frame began and keeps them until told;
+    // binding the context afresh makes it size them to the window again before anything is shown.
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_MakeCurrent(window_, context_);
+    return;
+  }
+  SDL_GL_SwapWindow(window_);
+  // Once resizing has stopped and the old size's buffers and texts are freed, hand the freed heap back;
+  // glibc keeps it otherwise, and a window resized for a while would look as if it had leaked.
+  if (trimIn_ > 0 && --trimIn_ == 0) malloc_trim(0);
 }
 
 void SdlWindow::Finish() {
@@ -178,17 +277,33 @@ bool SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& hei
   return gl.GetError() == GL_NO_ERROR;
 }
 
-bool SdlWindow::SaveScreenshot(const std::string& path) const {
+bool SdlWindow::SaveScreenshot(const std::string& path, std::string* why) const {
+  auto fail = [&](std::string reason) {
+    SDL_Log("window: cannot write the screenshot %s: %s", path.c_str(), reason.c_str());
+    if (why) *why = std::move(reason);
+    return false;
+  };
   std::vector<std::uint8_t> rgba;
   int w = 0, h = 0;
-  if (!ReadPixels(rgba, w, h)) {
-    SDL_Log("window: cannot read the frame for %s", path.c_str());
-    return false;
-  }
-  if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
-    SDL_Log("window: cannot write the screenshot %s", path.c_str());
-    return false;
-  }
+  if (!ReadPixels(rgba, w, h)) return fail("the frame could not be read back");
+  // Opened here rather than by stb, which says only that it failed, never why.
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return fail(std::strerror(errno));
+  struct Sink {
+    std::FILE* f;
+    bool ok = true;
+  } sink{f};
+  const int encoded = stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        auto* s = static_cast<Sink*>(context);
+        if (s->ok && std::fwrite(data, 1, static_cast<std::size_t>(size), s->f) != static_cast<std::size_t>(size))
+          s->ok = false;
+      },
+      &sink, w, h, 4, rgba.data(), w * 4);
+  const int writeErrno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!encoded) return fail("the image could not be encoded");
+  if (!sink.ok || !closed) return fail(std::strerror(sink.ok ? errno : writeErrno));
   return true;
 }
 

@@ -39,15 +39,27 @@ class SdlWindow {
   bool QuitRequested() const { return quit_; }
   void SetResizeListener(std::function<void(int width, int height)> listener) { onResize_ = std::move(listener); }
 
+  // Shows the frame, unless the window grew past what the driver can draw since it was polled: then
+  // it is sized back and the frame dropped (presenting it is what aborts inside the X library).
   void Swap();
   // Waits until the driver has drawn everything sent so far (a swap alone need not, e.g. offscreen).
   void Finish();
   // The frame drawn so far (call before Swap), RGBA rows top first.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
-  bool SaveScreenshot(const std::string& path) const;  // PNG
+  // PNG; false with `why` (the system's reason, e.g. "Permission denied") when it cannot be written.
+  bool SaveScreenshot(const std::string& path, std::string* why = nullptr) const;
 
  private:
   int PointerForFinger(std::int64_t finger, bool create);
+  // True when the drawable (SDL's figure, or the one given) is more than the driver draws: then the
+  // window is sized back and the resize listener told.
+  bool ClampToDriver();
+  bool ClampToDriver(int pixelsW, int pixelsH);
+  bool ServerSize(int& width, int& height) const;  // the X server's figure, now; false off X11
+
+  int maxWidth_ = 0, maxHeight_ = 0;  // drawable pixels the GL driver can draw into; 0: not known
+  static constexpr int kTrimAfterFrames = 60;  // frames without a resize before the freed heap is returned
+  int trimIn_ = 0;                             // frames left until then; 0: nothing to return
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext

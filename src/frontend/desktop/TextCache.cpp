@@ -107,7 +107,10 @@ TextCache::~TextCache() {
 TextCache::Fonts* TextCache::FontsAt(int size) {
   if (!Available()) return nullptr;
   auto it = fonts_.find(size);
-  if (it != fonts_.end()) return &it->second;
+  if (it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
   Fonts f;
   if (!latinPath_.empty()) f.latin = TTF_OpenFont(latinPath_.c_str(), size);
   if (!cjkPath_.empty()) f.cjk = TTF_OpenFontIndex(cjkPath_.c_str(), size, 0);  // face 0 is the Japanese one
@@ -119,6 +122,7 @@ TextCache::Fonts* TextCache::FontsAt(int size) {
     return nullptr;
   }
   if (f.cjk == f.latin) f.cjk = nullptr;
+  f.lastUsed = frame_;
   return &fonts_.emplace(size, f).first->second;
 }
 
@@ -225,18 +229,34 @@ bool TextCache::Render(std::string_view utf8, Fonts& fonts, TextLine* out) {
   return true;
 }
 
-void TextCache::EndFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  std::erase_if(layouts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+void TextCache::Drop(std::uint64_t unusedSince) {
+  std::erase_if(layouts_, [&](const auto& entry) { return entry.second.lastUsed < unusedSince; });
   for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
+    if (it->second.lastUsed < unusedSince) {
       if (it->second.texture) gl.DeleteTextures(1, &it->second.texture);
       it = lines_.erase(it);
     } else {
       ++it;
     }
   }
+  // A face per pixel size, the CJK one a few megabytes: sizes nothing draws any more are closed too.
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (it->second.lastUsed < unusedSince) {
+      if (it->second.cjk) TTF_CloseFont(it->second.cjk);
+      if (it->second.latin) TTF_CloseFont(it->second.latin);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextCache::DropUnused() { Drop(frame_); }
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0 || frame_ <= kKeepFrames) return;
+  Drop(frame_ - kKeepFrames);
 }
 
 }  // namespace desktop

@@ -45,13 +45,19 @@ class TextCache {
   // and the wraps that keep each line inside the box. Valid until the next EndFrame.
   const std::vector<std::string_view>& Layout(std::string_view text, int pixelSize, int maxWidth);
   FontMetrics Metrics(int pixelSize);
+  // Drops every line, layout and font size not used since the last EndFrame. A resized window draws
+  // its UI at new pixel sizes, so what the old size used would otherwise pile up with each resize.
+  void DropUnused();
   void EndFrame();
   std::size_t Size() const { return lines_.size(); }
+  std::size_t FontSizes() const { return fonts_.size(); }
+  std::size_t Layouts() const { return layouts_.size(); }
 
  private:
   struct Fonts {
     TTF_Font* latin = nullptr;
     TTF_Font* cjk = nullptr;
+    std::uint64_t lastUsed = 0;
   };
   struct Key {
     std::string text;
@@ -80,6 +86,7 @@ class TextCache {
   };
 
   Fonts* FontsAt(int size);
+  void Drop(std::uint64_t unusedSince);  // everything last used before that frame
   bool Render(std::string_view utf8, Fonts& fonts, TextLine* out);
 
   bool ttfStarted_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Puts the player somewhere else at once (spawn point, ladder top). The capsule is switched off
+// Puts the player somewhere else at once (spawn point, ladder top, the bridge gap). The capsule is switched off
 // for the move, or it would slide the player back from where it last stood.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

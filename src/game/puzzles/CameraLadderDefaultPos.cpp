@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/player/PlacePlayer.h"
+#include "game/player/MovePlayerTo.h"
 
 void CameraLadderDefaultPos::Start() {
   top_ = engine::Find("tp_ladder");
@@ -28,6 +28,6 @@ void CameraLadderDefaultPos::Update() {
   if (!(remaining_ < 0.0f)) return;
   engine::GameObject* p = player_.get();
   const engine::GameObject* top = top_.get();
-  if (p && top) PlacePlayer(*p, top->transform().position());
+  if (p && top) MovePlayerTo(*p, top->transform().position());
   engine::Destroy(&gameObject());
 }

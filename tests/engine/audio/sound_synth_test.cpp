@@ -136,6 +136,10 @@ TEST(SoundSynth, MalformedOrMissingFileLeavesNoClipsAndSaysWhy) {
   EXPECT_FALSE(synth.Has("SoundPut"));
   EXPECT_EQ(synth.Duration("SoundPut"), 0.0f);
   EXPECT_TRUE(synth.Render("SoundPut").empty());
+  // A device where the file should be (a link to /dev/zero) fails at once instead of reading for ever.
+  EXPECT_FALSE(synth.LoadFile("/dev/zero"));
+  ASSERT_EQ(synth.errors().size(), 1u);
+  EXPECT_EQ(synth.errors().front(), "/dev/zero: cannot open the sound recipes: is a character device");
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST(NavMesh, BadInputFailsWithAReasonAndLeavesTheMeshEmpty) {
       {"all solid", Build({{{0, -0.1f, 0}, {20, 0.2f, 20}, false}}), {}},
       {"floor faces down", {{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 1, 2, 0, 2, 3}, {1, 1}}, {}},
       {"floor smaller than the agent", Build({{{0, -0.1f, 0}, {0.5f, 0.2f, 0.5f}, true}}), {}},
+      {"grid past the cell bound", Build({{{0, -0.1f, 0}, {1e6f, 0.2f, 1e6f}, true}}), {}},
       {"zero cell size", floor, NavSettings{.cellSize = 0}},
       {"slope of 90", floor, NavSettings{.agentMaxSlope = 90}},
   };
