@@ -74,3 +74,34 @@ TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEnding) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Car3Playthrough, ::testing::Values(1u, 3u, 7u));
 
 }  // namespace
+
+// Every gated place of the farm is on the navmesh (so hunters and the autopilot can path in once it opens) and
+// yet shut to the player until its gate is dealt with: the autopilot finds a way but cannot get through.
+TEST(Car3Gates, EachGatedPlaceIsReachableOnTheMeshButShutToThePlayer) {
+  struct Case {
+    const char* target;
+    const char* within;
+    const char* gate;
+  };
+  const Case cases[] = {
+      {"gm_wrench01", "1.5", "the boarded wall of the tool room"},
+      {"NormalCar1", "3", "the bolted barn door"},
+      {"gm_jerrycan", "1.5", "the bolted cellar hatch"},
+      {"gm_wheel2", "1.5", "the wire and the barrels of the lean-to"},
+      {"HallTable", "1.5", "the red door"},
+      {"SafeFront", "0.5", "the red and green doors"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gate);
+    VariblesGlobal::Reset();
+    headless::RunnerOptions options;
+    options.scene = "game3";
+    std::ostringstream out;
+    headless::Runner runner(options, out);
+    ASSERT_TRUE(runner.Start()) << runner.error();
+    runner.RunFrames(2);
+    EXPECT_FALSE(runner.RunLine(std::string("walkto ") + c.target + " " + c.within));
+    EXPECT_NE(runner.error().find("not reached"), std::string::npos) << runner.error();
+  }
+  VariblesGlobal::Reset();
+}
