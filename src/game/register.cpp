@@ -2,6 +2,7 @@
 
 #include "game/persistence/SaveLoadG.h"
 #include "game/enemies/HumanMa.h"
+#include "game/enemies/HumanPa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -28,6 +29,7 @@ void ResetStatics() {
   VariblesGlobalText::Reset();
   SaveLoadG::Reset();
   HumanMa::Reset();
+  HumanPa::Reset();
 }
 
 }  // namespace game

@@ -12,6 +12,11 @@ struct AudioPlay {
   float volume = 1.0f;  // 0..1
   bool loop = false;
   bool spatial = true;  // false: heard at full volume wherever the listener is
+  // Spatial voices: full volume within minDistance, then falling as minDistance / (minDistance + rolloff x
+  // (distance - minDistance)), no further beyond maxDistance.
+  float minDistance = 1.0f;    // m
+  float maxDistance = 500.0f;  // m
+  float rolloff = 1.0f;
 };
 
 class AudioDevice {

@@ -13,7 +13,7 @@ void AudioSource::Play() {
   Engine& e = Engine::Get();
   const Vec3 pos = transform().position();
   if (voice_) e.audio().Stop(voice_);
-  voice_ = e.audio().Play({clip, pos, volume, loop, spatial});
+  voice_ = e.audio().Play({clip, pos, volume, loop, spatial, minDistance, maxDistance, rolloff});
   playedVolume_ = volume;
   // The resource path names the sound the way game code asked for it ("Sound/SoundPut").
   const GameObject* root = &gameObject();

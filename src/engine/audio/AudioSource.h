@@ -15,6 +15,9 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false; // plays when the object first starts (after its creator has placed it)
   bool spatial = true;
+  float minDistance = 1.0f;    // m: heard at full volume this close (spatial only)
+  float maxDistance = 500.0f;  // m: it grows no quieter beyond this
+  float rolloff = 1.0f;        // how fast it fades past minDistance; 0 never fades
 
   void Play();
   void Stop();
@@ -29,7 +32,10 @@ class AudioSource : public Component {
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("spatial", &AudioSource::spatial);
+        .Field("spatial", &AudioSource::spatial)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("rolloff", &AudioSource::rolloff);
   }
 
  private:

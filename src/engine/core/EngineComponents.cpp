@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/PoseRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
@@ -43,6 +44,7 @@ void RegisterEngineComponents(Registry& r) {
   r.Register<CharacterController>("CharacterController");
   r.Register<NavMeshAgent>("NavMeshAgent");
   r.Register<Animator>("Animator");
+  r.Register<PoseRig>("PoseRig");
   r.Register<Joystick>("Joystick");
 }
 

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavRuntime.h"
 
@@ -25,8 +27,15 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::SetDestination(Vec3 target) {
   NavRuntime* nav = nullptr;
   NavCrowd* crowd = Placed(*this, nav);
-  if (!crowd || !crowd->SetDestination(handle_, target)) return false;
+  if (!crowd) return false;
+  // Chasers ask every frame. Planning again is worth it only once the target has moved by a fair share of the
+  // way still to go (always past kReplanMin), or when the old plan is gone.
+  const float away = glm::distance(transform().position(), target);
+  if (crowd->HasPath(handle_) && glm::distance(target, destination_) <= std::max(kReplanMin, kReplanShare * away))
+    return true;
+  if (!crowd->SetDestination(handle_, target)) return false;
   destination_ = target;
+  ++pathRequests_;
   return true;
 }
 

@@ -18,13 +18,18 @@ class NavMeshAgent : public Component {
   bool isStopped = false;       // brakes and holds still, keeping its path, until cleared
 
   // False when there is no navmesh or the target is not near it; the agent then keeps what it was doing.
+  // Cheap to call every frame: a target close to the planned one keeps the plan (see kReplanMin).
   bool SetDestination(Vec3 target);
   void ResetPath();             // stops on the spot and forgets the destination
   bool Warp(Vec3 position);     // moves there at once, dropping the path; false when it is not near the mesh
   float remainingDistance() const;  // m along the path; 0 without one
   bool hasPath() const;
   Vec3 velocity() const;            // m/s
-  Vec3 destination() const { return destination_; }
+  Vec3 destination() const { return destination_; }  // the target last planned for
+  int pathRequests() const { return pathRequests_; }  // plans asked of the crowd so far (tests, benchmarks)
+
+  static constexpr float kReplanMin = 0.1f;    // m: a target moved less than this keeps the plan
+  static constexpr float kReplanShare = 0.1f;  // nor one moved less than this share of the distance to it
 
   void OnEnable() override;
   void OnDisable() override;
@@ -45,6 +50,7 @@ class NavMeshAgent : public Component {
   Vec3 placed_{0.0f};             // where the agent last put its object
   float appliedSpeed_ = -1.0f;    // what the crowd was last told
   Vec3 destination_{0.0f};
+  int pathRequests_ = 0;
   bool warned_ = false;           // one log line while it cannot be placed
   Vec3 failedAt_{0.0f};           // where placing failed; tried again once the object moves
 };

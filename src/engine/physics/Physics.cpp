@@ -53,6 +53,21 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
   return Fill(*physics, physics->world().Raycast(origin, direction, maxDistance, IdOf(ignore), hits), hit);
 }
 
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                      std::span<const Collider* const> ignore, QueryHits hits) {
+  PhysicsRuntime* physics = PhysicsRuntime::Get("Raycast");
+  if (!physics) return false;
+  physics->SyncIfStale();
+  constexpr size_t kMaxIgnored = 16;
+  BodyId ids[kMaxIgnored];
+  size_t n = 0;
+  for (const Collider* c : ignore) {
+    if (c && c->bodyId() != kNoBody && n < kMaxIgnored) ids[n++] = c->bodyId();
+  }
+  return Fill(*physics, physics->world().Raycast(origin, direction, maxDistance, std::span<const BodyId>(ids, n), hits),
+              hit);
+}
+
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,
                          const Collider* ignore, QueryHits hits) {
   PhysicsRuntime* physics = PhysicsRuntime::Get("SphereCast");

@@ -1,6 +1,7 @@
 #pragma once
 // World queries for game code. Triggers are never hit. Results hold raw pointers valid for the current frame.
 #include <limits>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -28,6 +29,10 @@ class Physics {
   // inside a collider does not hit that collider. QueryHits::Blocking sees only what stops characters.
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                       const Collider* ignore = nullptr, QueryHits hits = QueryHits::All);
+  // The same, never hitting any collider listed. Unlike the form above a listed character leaves its riders
+  // hittable: a hunter looks past the player's capsule at the head collider riding on it.
+  static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                      std::span<const Collider* const> ignore, QueryHits hits = QueryHits::All);
   // A sphere of `radius` metres swept along the direction; one that starts overlapping a collider hits it at
   // distance 0 when moving into it.
   static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,

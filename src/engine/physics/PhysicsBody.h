@@ -1,5 +1,6 @@
 #pragma once
 // Internal to src/engine/physics: one body as Bullet sees it. Includes Bullet, so nothing outside includes it.
+#include <cstdint>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
@@ -17,6 +18,7 @@ struct PhysicsBody {
   bool enabled = true;  // false: removed from the Bullet world, kept here
   float mass = 1.0f;    // kg, kept while not dynamic
   void* user = nullptr;
+  std::uintptr_t owner = 0;  // see BodyDesc::owner
 
   std::unique_ptr<btCollisionShape> childShape;  // the real shape when `shape` is a compound holding it off-centre
   std::unique_ptr<btCollisionShape> shape;

@@ -1,5 +1,7 @@
 // Ray casts and sweeps. Bullet's callbacks filter by broadphase groups only, so ours look at the body itself.
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/PhysicsLog.h"
 #include "engine/physics/PhysicsShapes.h"
@@ -8,16 +10,21 @@
 namespace engine {
 namespace {
 
-bool Queryable(const btBroadphaseProxy* proxy, BodyId ignore, QueryHits hits) {
+// `ignore` holds a handful of ids at most: a linear scan beats anything cleverer.
+bool Queryable(const btBroadphaseProxy* proxy, std::span<const BodyId> ignore, QueryHits hits) {
   const PhysicsBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  return body && !body->trigger && body->id != ignore && !(hits == QueryHits::Blocking && body->walkThrough);
+  return body && !body->trigger && std::find(ignore.begin(), ignore.end(), body->id) == ignore.end() &&
+         !(hits == QueryHits::Blocking && body->walkThrough);
+}
+bool Queryable(const btBroadphaseProxy* proxy, BodyId ignore, QueryHits hits) {
+  return Queryable(proxy, std::span<const BodyId>(&ignore, 1), hits);
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, BodyId ignore, QueryHits hits)
+  RayCallback(const btVector3& from, const btVector3& to, std::span<const BodyId> ignore, QueryHits hits)
       : ClosestRayResultCallback(from, to), ignore(ignore), hits(hits) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, ignore, hits); }
-  BodyId ignore;
+  std::span<const BodyId> ignore;
   QueryHits hits;
 };
 
@@ -73,6 +80,11 @@ std::optional<SweepHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, Ve
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore,
                                             QueryHits hits) const {
+  return Raycast(origin, direction, maxDistance, std::span<const BodyId>(&ignore, 1), hits);
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                            std::span<const BodyId> ignore, QueryHits hits) const {
   if (!QueryLine("Raycast", origin, direction, maxDistance)) return std::nullopt;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction * maxDistance);

@@ -107,6 +107,7 @@ void PhysicsRuntime::Add(Collider& c) {
     desc.rotation = t.rotation();
     desc.scale = scale;
     desc.user = &c;
+    desc.owner = reinterpret_cast<std::uintptr_t>(&c.gameObject());  // an object's colliders never meet
     c.body_ = world_.AddBody(desc);
     c.builtMotion_ = desc.motion;
     c.builtMass_ = desc.mass;

@@ -34,6 +34,7 @@ struct BodyDesc {
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 scale{1.0f};        // baked into the shape; spheres take the largest axis, capsules the largest of x and z
   void* user = nullptr;    // handed back by User(); the server never reads it
+  std::uintptr_t owner = 0;  // bodies with the same non-zero owner never meet (the colliders of one object)
 };
 
 struct RayHit {

@@ -87,7 +87,16 @@ bool Dynamic(const PhysicsBody& body) { return body.motion == Motion::Dynamic &&
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+bool PhysicsWorld::Impl::OwnerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const PhysicsBody* x = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+  const PhysicsBody* y = BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+  return !(x && y && x->owner != 0 && x->owner == y->owner);
+}
+
 PhysicsWorld::Impl::Impl() {
+  world.getPairCache()->setOverlapFilterCallback(&ownerFilter);
   world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   // Only awake bodies move; everything moved from outside updates its own box (SetTransform, MoveCharacter).
   world.setForceUpdateAllAabbs(false);
@@ -139,6 +148,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc) {
   body->trigger = desc.trigger;
   body->walkThrough = desc.walkThrough;
   body->user = desc.user;
+  body->owner = desc.owner;
   body->mass = desc.mass;
   if (!(std::isfinite(desc.mass) && desc.mass > 0.0f)) {
     PhysicsLog("AddBody: mass %g is not positive; using 1 kg", static_cast<double>(desc.mass));

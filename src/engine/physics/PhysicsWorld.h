@@ -4,6 +4,7 @@
 // Deterministic: the same calls in the same order give bit-identical results.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -48,6 +49,9 @@ class PhysicsWorld {
   // of it and may hit what lies beyond. A sphere that starts touching or overlapping a collider hits it at
   // distance 0 when moving into it, and not at all when moving away.
   std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, BodyId ignore = kNoBody,
+                                QueryHits hits = QueryHits::All) const;
+  // The same, never hitting any of the listed bodies.
+  std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::span<const BodyId> ignore,
                                 QueryHits hits = QueryHits::All) const;
   std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                    BodyId ignore = kNoBody, QueryHits hits = QueryHits::All) const;

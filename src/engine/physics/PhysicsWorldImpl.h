@@ -27,6 +27,11 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
+  // The group masks, and no pair between two bodies of one owner: an object's solid body and its own trigger
+  // would otherwise be tested against each other every step, for nothing.
+  struct OwnerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  } ownerFilter;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::map<BodyId, std::unique_ptr<PhysicsBody>> bodies;  // ordered, so walking them is deterministic

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,6 +39,7 @@ void GatherRenderList(RenderList& list) {
   Engine& e = Engine::Get();
   list.screenWidth = Application::screenWidth();
   list.screenHeight = Application::screenHeight();
+  list.time = Time::time();
   if (Camera* cam = MainCamera()) {
     list.hasCamera = true;
     list.camera = {cam->transform().position(), cam->transform().rotation(), cam->fieldOfView,

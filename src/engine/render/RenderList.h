@@ -30,12 +30,13 @@ struct LightDraw {
   float range;    // metres
 };
 
-// Ambient, sun and fog of the scene being drawn.
+// Ambient, sun and fog of the scene being drawn. The defaults are the daylight grey-box look that
+// scenes without RenderSettings have always had.
 struct SceneLook {
-  Color ambientSky{0.35f, 0.38f, 0.45f, 1.0f};
-  Color ambientGround{0.18f, 0.16f, 0.14f, 1.0f};
-  Vec3 sunDirection{-0.4f, -1.0f, 0.3f};  // travel direction, not normalised
-  Color sunColor{0.72f, 0.7f, 0.64f, 1.0f};  // already multiplied by the intensity
+  Color ambientSky{0.38f, 0.40f, 0.44f, 1.0f};
+  Color ambientGround{0.22f, 0.21f, 0.20f, 1.0f};
+  Vec3 sunDirection{0.35f, -0.85f, 0.45f};  // travel direction, not normalised
+  Color sunColor{0.72f, 0.70f, 0.66f, 1.0f};  // already multiplied by the intensity
   Color fogColor{0.05f, 0.06f, 0.08f, 1.0f};
   float fogStart = 1000.0f;  // metres
   float fogEnd = 2000.0f;    // metres
@@ -90,6 +91,7 @@ struct RenderList {
   bool hasCamera = false;  // false: clear to black, draw only the UI
   CameraView camera{};     // the enabled camera with the highest depth
   SceneLook look{};
+  float time = 0.0f;       // seconds of game time, for surfaces that move (water)
   std::vector<MeshDraw> meshes;
   std::vector<LightDraw> lights;  // every enabled light with intensity above zero
   std::vector<WorldTextDraw> worldTexts;

@@ -33,13 +33,10 @@ AlAudio::AlAudio(const std::string& recipesPath) {
   }
   device_ = device;
   context_ = context;
-  // Heard at full level within a metre, halving with each doubling of distance, like the editor's default.
+  // Full level within each source's near distance, then falling off as the inverse of the distance; each
+  // play sets its source's distances, since voices are reused.
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-  for (Voice& v : voices_) {
-    alGenSources(1, &v.source);
-    alSourcef(v.source, AL_REFERENCE_DISTANCE, 1.0f);
-    alSourcef(v.source, AL_MAX_DISTANCE, 500.0f);
-  }
+  for (Voice& v : voices_) alGenSources(1, &v.source);
   if (alGetError() != AL_NO_ERROR) SDL_Log("audio: could not make all %d voices", kVoices);
 }
 
@@ -110,6 +107,10 @@ int AlAudio::Play(const engine::AudioPlay& play) {
   float p[3] = {0, 0, 0};
   if (play.spatial) ToAl(play.position, p);
   alSourcei(v->source, AL_SOURCE_RELATIVE, play.spatial ? AL_FALSE : AL_TRUE);
+  const float nearest = play.minDistance > 0.0f ? play.minDistance : 1.0f;
+  alSourcef(v->source, AL_REFERENCE_DISTANCE, nearest);
+  alSourcef(v->source, AL_MAX_DISTANCE, play.maxDistance > nearest ? play.maxDistance : nearest);
+  alSourcef(v->source, AL_ROLLOFF_FACTOR, play.rolloff > 0.0f ? play.rolloff : 0.0f);
   alSourcefv(v->source, AL_POSITION, p);
   alSourcePlay(v->source);
   v->id = nextId_++;

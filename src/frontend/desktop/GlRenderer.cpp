@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "frontend/desktop/GlApi.h"
+#include "frontend/desktop/MeshShader.h"
 #include "frontend/desktop/PrimitiveMesh.h"
 
 namespace desktop {
@@ -19,56 +22,23 @@ using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec3 aNormal0;
-layout(location = 7) in vec3 aNormal1;
-layout(location = 8) in vec3 aNormal2;
-layout(location = 9) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProj * world;
-}
-)";
-
-// One sun plus a sky/ground ambient: enough to read the shapes of a grey-box level.
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uLight;
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  float sun = max(dot(n, uLight), 0.0);
-  vec3 ambient = mix(vec3(0.22, 0.21, 0.20), vec3(0.38, 0.40, 0.44), 0.5 + 0.5 * n.y);
-  fragColor = vec4(vColor.rgb * (ambient + vec3(0.72, 0.70, 0.66) * sun), vColor.a);
-}
-)";
-
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
 uniform mat4 uTransform;
+uniform vec3 uEye;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec2 vUv;
 out vec4 vColor;
 out float vMode;
+out float vFog;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vMode = aMode;
+  vFog = clamp((length(aPos - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
   gl_Position = uTransform * vec4(aPos, 1.0);
 }
 )";
@@ -77,7 +47,9 @@ const char* const kSpriteFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in float vMode;
+in float vFog;
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
@@ -89,11 +61,10 @@ void main() {
     c.a *= 1.0 - smoothstep(1.0 - edge, 1.0, d);
   }
   if (c.a <= 0.0) discard;
-  fragColor = c;
+  fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
 }
 )";
 
-const Vec3 kTowardsSun = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
 constexpr float kWorldFontPixel = 0.1f;  // metres per glyph pixel at characterSize 1, as in the editor scenes come from
 constexpr int kWorldDefaultFontSize = 13;  // a TextMesh with font size 0 uses the font's own size
 constexpr int kWorldRenderSize = 48;       // pixels; world text is rendered at least this big so it stays sharp up close
@@ -131,19 +102,48 @@ GlRenderer::~GlRenderer() {
   gl.DeleteBuffers(4, buffers);
   const unsigned arrays[] = {meshVao_, spriteVao_};
   gl.DeleteVertexArrays(2, arrays);
-  if (meshProgram_) gl.DeleteProgram(meshProgram_);
+  for (const auto& byCount : meshPrograms_)
+    for (const MeshProgram& p : byCount)
+      if (p.id) gl.DeleteProgram(p.id);
   if (spriteProgram_) gl.DeleteProgram(spriteProgram_);
+}
+
+GlRenderer::MeshProgram* GlRenderer::MeshProgramFor(int pattern, int lights) {
+  MeshProgram& p = meshPrograms_[pattern][lights];
+  if (p.id) return &p;
+  if (p.failed) return nullptr;
+  const std::string fragment = MeshFragmentSource(static_cast<engine::Pattern>(pattern), lights);
+  p.id = BuildProgram("mesh", MeshVertexSource(), fragment.c_str());
+  if (!p.id) {
+    p.failed = true;  // logged by BuildProgram; its draws are skipped
+    return nullptr;
+  }
+  auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
+  p.viewProj = at("uViewProj");
+  p.eye = at("uEye");
+  p.sky = at("uSky");
+  p.ground = at("uGround");
+  p.towardsSun = at("uTowardsSun");
+  p.sunColor = at("uSunColor");
+  p.fogColor = at("uFogColor");
+  p.fog = at("uFog");
+  p.time = at("uTime");
+  p.lightPos = at("uLightPos");
+  p.lightColor = at("uLightColor");
+  return &p;
 }
 
 bool GlRenderer::Setup() {
   if (!LoadGl()) return false;
-  meshProgram_ = BuildProgram("mesh", kMeshVertex, kMeshFragment);
+  // The rest are built on first use: all of them would take most of a second on a software rasteriser.
+  if (!MeshProgramFor(0, 0)) return false;
   spriteProgram_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
-  if (!meshProgram_ || !spriteProgram_) return false;
-  meshViewProj_ = gl.GetUniformLocation(meshProgram_, "uViewProj");
-  meshLight_ = gl.GetUniformLocation(meshProgram_, "uLight");
+  if (!spriteProgram_) return false;
   spriteTransform_ = gl.GetUniformLocation(spriteProgram_, "uTransform");
   spriteTexture_ = gl.GetUniformLocation(spriteProgram_, "uTexture");
+  spriteEye_ = gl.GetUniformLocation(spriteProgram_, "uEye");
+  spriteFog_ = gl.GetUniformLocation(spriteProgram_, "uFog");
+  spriteFogColor_ = gl.GetUniformLocation(spriteProgram_, "uFogColor");
 
   // Every primitive in one vertex and one index buffer; each kind is a range of indices.
   std::vector<MeshVertex> vertices;
@@ -168,7 +168,7 @@ bool GlRenderer::Setup() {
   gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshEbo_);
   gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
   gl.GenBuffers(1, &instanceVbo_);
-  for (int loc = 2; loc <= 9; ++loc) {
+  for (int loc = 2; loc <= 10; ++loc) {
     gl.EnableVertexAttribArray(loc);
     gl.VertexAttribDivisor(loc, 1);
   }
@@ -189,6 +189,7 @@ bool GlRenderer::Setup() {
   gl.BindVertexArray(0);
 
   instances_.reserve(1024);
+  order_.reserve(1024);
   sprites_.reserve(6 * 512);
   return gl.GetError() == GL_NO_ERROR;
 }
@@ -211,9 +212,16 @@ void GlRenderer::Draw(const engine::RenderList& list) {
     const float fov = glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f));
     const float aspect = static_cast<float>(list.screenWidth) / static_cast<float>(list.screenHeight);
     const Mat4 viewProj = glm::perspectiveLH_NO(fov, aspect, nearClip, farClip) * glm::lookAtLH(c.position, c.position + forward, up);
+    const engine::SceneLook& look = list.look;
+    passEye_ = c.position;
+    passFog_[0] = look.fogStart;
+    passFog_[1] = look.fogEnd > look.fogStart ? 1.0f / (look.fogEnd - look.fogStart) : 1e6f;
+    passFogColor_ = look.fogColor;
     DrawMeshes(list, viewProj);
     DrawWorldTexts(list, viewProj);
   }
+  passFog_[0] = 1e30f;
+  passFog_[1] = 0.0f;
   DrawUi(list);
   // The UI's text sizes follow the window, so after a resize what the old size rendered is never drawn again.
   if (list.screenWidth != drawnWidth_ || list.screenHeight != drawnHeight_) {
@@ -234,32 +242,99 @@ void GlRenderer::BindInstances(std::size_t first) {
     gl.VertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<void*>(base + offsetof(Instance, normal) + col * 3 * sizeof(float)));
   gl.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
+  gl.VertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, material)));
+}
+
+void GlRenderer::DrawInstances(int primitive, std::size_t first, std::size_t count) {
+  // A plane is one-sided geometry that levels look at from both sides.
+  if (static_cast<engine::Primitive>(primitive) == engine::Primitive::Plane) gl.Disable(GL_CULL_FACE);
+  else gl.Enable(GL_CULL_FACE);
+  BindInstances(first);
+  gl.DrawElementsInstanced(GL_TRIANGLES, ranges_[primitive].indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges_[primitive].indexOffset), static_cast<GLsizei>(count));
+}
+
+void GlRenderer::SetDrawLights(const MeshProgram& p, std::uint32_t mask) {
+  float pos[4 * kMaxDrawLights];
+  float col[3 * kMaxDrawLights];
+  int n = 0;
+  for (int i = 0; i < lights_.Count() && n < kMaxDrawLights; ++i) {
+    if (!(mask & (1u << i))) continue;
+    std::copy_n(lightPos_ + 4 * i, 4, pos + 4 * n);
+    std::copy_n(lightColor_ + 3 * i, 3, col + 3 * n);
+    ++n;
+  }
+  if (n == 0) return;
+  gl.Uniform4fv(p.lightPos, n, pos);
+  gl.Uniform3fv(p.lightColor, n, col);
+}
+
+void GlRenderer::UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const Mat4& viewProj) {
+  gl.UseProgram(p.id);
+  // Uniforms stay with their program, so the frame's are set once a frame.
+  if (p.frame == frame_) return;
+  p.frame = frame_;
+  const engine::SceneLook& look = list.look;
+  const Vec3 sunTravel = look.sunDirection;
+  const Vec3 towardsSun = glm::length(sunTravel) > 1e-6f ? -glm::normalize(sunTravel) : Vec3(0, 1, 0);
+  gl.UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  gl.Uniform3f(p.eye, passEye_.x, passEye_.y, passEye_.z);
+  gl.Uniform3f(p.sky, look.ambientSky.r, look.ambientSky.g, look.ambientSky.b);
+  gl.Uniform3f(p.ground, look.ambientGround.r, look.ambientGround.g, look.ambientGround.b);
+  gl.Uniform3f(p.towardsSun, towardsSun.x, towardsSun.y, towardsSun.z);
+  gl.Uniform3f(p.sunColor, look.sunColor.r, look.sunColor.g, look.sunColor.b);
+  gl.Uniform3f(p.fogColor, passFogColor_.r, passFogColor_.g, passFogColor_.b);
+  gl.Uniform2f(p.fog, passFog_[0], passFog_[1]);
+  gl.Uniform1f(p.time, list.time);
 }
 
 void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj) {
   if (list.meshes.empty()) return;
-  // Counting sort into buckets: all opaque kinds first, then the see-through ones over them.
-  std::size_t start[2 * kPrimitiveCount + 1] = {};
-  auto bucket = [](const engine::MeshDraw& m) {
+  lights_.BeginFrame(list.lights, passEye_);
+  for (int i = 0; i < lights_.Count(); ++i) {
+    const engine::LightDraw& l = lights_.Light(i);
+    const float r = std::max(l.range, 1e-3f);
+    const float pos[4] = {l.position.x, l.position.y, l.position.z, 1.0f / (r * r)};
+    const float col[3] = {l.color.r, l.color.g, l.color.b};
+    std::copy_n(pos, 4, lightPos_ + 4 * i);
+    std::copy_n(col, 3, lightColor_ + 3 * i);
+  }
+
+  // Opaque draws near to far, so the rasteriser's depth test skips hidden pixels before shading
+  // them; see-through ones after, far to near. Each bucket is one pattern's program and one shape,
+  // split into one draw call per set of lights.
+  static_assert(kMaxFrameLights <= 32, "a draw's lights are a 32-bit mask");
+  order_.resize(list.meshes.size());
+  for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+    const engine::MeshDraw& m = list.meshes[i];
     const int p = std::clamp(static_cast<int>(m.primitive), 0, kPrimitiveCount - 1);
-    return (m.color.a < 0.999f ? kPrimitiveCount : 0) + p;
-  };
-  for (const engine::MeshDraw& m : list.meshes) ++start[bucket(m) + 1];
-  for (int b = 0; b < 2 * kPrimitiveCount; ++b) start[b + 1] += start[b];
-  std::size_t cursor[2 * kPrimitiveCount];
-  std::copy(start, start + 2 * kPrimitiveCount, cursor);
+    const int pattern = std::clamp(static_cast<int>(m.pattern), 0, kPatternCount - 1);
+    const bool seeThrough = m.color.a < 0.999f;
+    const Vec3 d = Vec3(m.world[3]) - passEye_;
+    const float depth = glm::dot(d, d);
+    const DrawLights picked = lights_.Pick(m);
+    std::uint32_t mask = 0;
+    for (int k = 0; k < picked.count; ++k) mask |= 1u << picked.index[k];
+    order_[i] = {(seeThrough ? kPatternCount * kPrimitiveCount : 0) + pattern * kPrimitiveCount + p, mask,
+                 seeThrough ? -depth : depth, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(order_.begin(), order_.end(), [](const DrawRef& a, const DrawRef& b) {
+    if (a.bucket != b.bucket) return a.bucket < b.bucket;
+    if (a.lightMask != b.lightMask) return a.lightMask < b.lightMask;
+    return a.depth < b.depth;
+  });
   instances_.resize(list.meshes.size());
-  for (const engine::MeshDraw& m : list.meshes) {
-    Instance& inst = instances_[cursor[bucket(m)]++];
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const engine::MeshDraw& m = list.meshes[order_[i].mesh];
+    Instance& inst = instances_[i];
     std::copy_n(glm::value_ptr(m.world), 16, inst.model);
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(m.world));
     std::copy_n(glm::value_ptr(normal), 9, inst.normal);
     std::copy_n(glm::value_ptr(m.color), 4, inst.color);
+    inst.material[0] = m.patternScale > 0.0f ? m.patternScale : 1.0f;
+    inst.material[1] = m.emission;
   }
 
-  gl.UseProgram(meshProgram_);
-  gl.UniformMatrix4fv(meshViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  gl.Uniform3f(meshLight_, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
   gl.BindVertexArray(meshVao_);
   gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   gl.BufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
@@ -267,11 +342,23 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   gl.DepthFunc(GL_LEQUAL);
   gl.FrontFace(GL_CW);  // outward-wound triangles turn clockwise on screen in a left-handed view
   gl.CullFace(GL_BACK);
-  for (int b = 0; b < 2 * kPrimitiveCount; ++b) {
-    const std::size_t count = start[b + 1] - start[b];
-    if (count == 0) continue;
+  ++frame_;
+  std::size_t first = 0;
+  while (first < order_.size()) {
+    const int b = order_[first].bucket;
+    const std::uint32_t mask = order_[first].lightMask;
+    std::size_t end = first;
+    while (end < order_.size() && order_[end].bucket == b && order_[end].lightMask == mask) ++end;
     const int p = b % kPrimitiveCount;
-    const bool seeThrough = b >= kPrimitiveCount;
+    const int pattern = (b / kPrimitiveCount) % kPatternCount;
+    const bool seeThrough = b >= kPatternCount * kPrimitiveCount;
+    MeshProgram* program = MeshProgramFor(pattern, std::popcount(mask));
+    if (!program) {
+      first = end;
+      continue;
+    }
+    UseMeshProgram(*program, list, viewProj);
+    SetDrawLights(*program, mask);
     if (seeThrough) {
       gl.Enable(GL_BLEND);
       gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -280,12 +367,8 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
       gl.Disable(GL_BLEND);
       gl.DepthMask(GL_TRUE);
     }
-    // A plane is one-sided geometry that levels look at from both sides.
-    if (static_cast<engine::Primitive>(p) == engine::Primitive::Plane) gl.Disable(GL_CULL_FACE);
-    else gl.Enable(GL_CULL_FACE);
-    BindInstances(start[b]);
-    gl.DrawElementsInstanced(GL_TRIANGLES, ranges_[p].indexCount, GL_UNSIGNED_INT,
-                             reinterpret_cast<void*>(ranges_[p].indexOffset), static_cast<GLsizei>(count));
+    DrawInstances(p, first, end - first);
+    first = end;
   }
   gl.DepthMask(GL_TRUE);
   gl.Disable(GL_CULL_FACE);
@@ -385,6 +468,9 @@ void GlRenderer::FlushSprites() {
     gl.UseProgram(spriteProgram_);
     gl.UniformMatrix4fv(spriteTransform_, 1, GL_FALSE, glm::value_ptr(passTransform_));
     gl.Uniform1i(spriteTexture_, 0);
+    gl.Uniform3f(spriteEye_, passEye_.x, passEye_.y, passEye_.z);
+    gl.Uniform2f(spriteFog_, passFog_[0], passFog_[1]);
+    gl.Uniform3f(spriteFogColor_, passFogColor_.r, passFogColor_.g, passFogColor_.b);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, batchTexture_);
     gl.BindVertexArray(spriteVao_);

@@ -1,11 +1,13 @@
 #pragma once
-// Draws a RenderList with OpenGL 3.3 core: lit primitives batched by kind, world texts as textured
-// quads, then the UI in screen pixels on top. Create it with the window's GL context current and
+// Draws a RenderList with OpenGL 3.3 core: primitives batched by pattern and kind, lit by the
+// scene's ambient, sun and nearest point lights and fogged with distance; world texts as textured
+// quads; then the UI in screen pixels on top. Create it with the window's GL context current and
 // destroy it before the window. Buffers are reused, so a steady frame allocates nothing.
 #include <cstddef>
 #include <vector>
 
 #include "engine/render/RenderList.h"
+#include "frontend/desktop/LightPicker.h"
 #include "frontend/desktop/TextCache.h"
 
 namespace desktop {
@@ -23,6 +25,8 @@ class GlRenderer : public engine::RenderDevice {
 
  private:
   static constexpr int kPrimitiveCount = 5;
+  static constexpr int kPatternCount = 8;
+  static constexpr int kBucketCount = 2 * kPatternCount * kPrimitiveCount;  // opaque then see-through
   struct PrimitiveRange {
     int indexCount = 0;
     std::size_t indexOffset = 0;  // bytes into the index buffer
@@ -31,6 +35,20 @@ class GlRenderer : public engine::RenderDevice {
     float model[16];
     float normal[9];  // inverse transpose of the model's 3x3, so scaled shapes light right
     float color[4];
+    float material[2];  // pattern scale, emission
+  };
+  struct DrawRef {
+    int bucket;
+    std::uint32_t lightMask;  // which of the frame's lights shine on it; one draw call per set
+    float depth;  // squared distance from the eye; opaque near to far, see-through far to near
+    std::uint32_t mesh;
+  };
+  struct MeshProgram {
+    unsigned id = 0;
+    int viewProj = -1, eye = -1, sky = -1, ground = -1, towardsSun = -1, sunColor = -1;
+    int fogColor = -1, fog = -1, time = -1, lightPos = -1, lightColor = -1;
+    unsigned frame = 0;   // the frame whose uniforms it holds
+    bool failed = false;  // did not compile; not tried again
   };
   struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
@@ -39,6 +57,10 @@ class GlRenderer : public engine::RenderDevice {
 
   bool Setup();
   void DrawMeshes(const engine::RenderList& list, const engine::Mat4& viewProj);
+  MeshProgram* MeshProgramFor(int pattern, int lights);  // built on first use; null if it failed
+  void UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const engine::Mat4& viewProj);
+  void DrawInstances(int primitive, std::size_t first, std::size_t count);
+  void SetDrawLights(const MeshProgram& p, std::uint32_t mask);
   void DrawWorldTexts(const engine::RenderList& list, const engine::Mat4& viewProj);
   void DrawUi(const engine::RenderList& list);
   void UiText(const engine::UiText& t);
@@ -48,16 +70,25 @@ class GlRenderer : public engine::RenderDevice {
 
   bool ok_ = false;
   TextCache text_;
-  unsigned meshProgram_ = 0, spriteProgram_ = 0;
-  int meshViewProj_ = -1, meshLight_ = -1, spriteTransform_ = -1, spriteTexture_ = -1;
+  MeshProgram meshPrograms_[kPatternCount][kMaxDrawLights + 1];  // by pattern and light count
+  unsigned frame_ = 0;
+  unsigned spriteProgram_ = 0;
+  int spriteTransform_ = -1, spriteTexture_ = -1, spriteEye_ = -1, spriteFog_ = -1, spriteFogColor_ = -1;
   unsigned meshVao_ = 0, meshVbo_ = 0, meshEbo_ = 0, instanceVbo_ = 0;
   unsigned spriteVao_ = 0, spriteVbo_ = 0;
   PrimitiveRange ranges_[kPrimitiveCount];
   std::vector<Instance> instances_;
+  std::vector<DrawRef> order_;
+  LightPicker lights_;
+  float lightPos_[4 * kMaxFrameLights] = {};    // the frame's lights as the shader takes them
+  float lightColor_[3 * kMaxFrameLights] = {};
   std::vector<SpriteVertex> sprites_;
   unsigned batchTexture_ = 0;
   engine::Mat4 passTransform_{1.0f};  // world view-projection or the UI's pixel projection
   int drawnWidth_ = 0, drawnHeight_ = 0;  // pixels, the screen the last frame was drawn for
+  engine::Vec3 passEye_{0.0f};        // world texts fade into the fog from here
+  float passFog_[2] = {1e30f, 0.0f};  // fog start, 1 / (end - start); the UI has none
+  engine::Color passFogColor_{0, 0, 0, 1};
 };
 
 }  // namespace desktop

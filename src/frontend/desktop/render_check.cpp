@@ -1,13 +1,61 @@
-// Draws one hand-built frame (lit primitives, a sign, UI in four scripts) and saves it as a PNG,
-// so the renderer can be looked at without the game: tarnwick-render-check [out.png]
+// Draws one hand-built frame (primitives in every surface pattern under two lamps and fog, a sign,
+// UI in four scripts) and saves it as a PNG, so the renderer can be looked at without the game:
+// tarnwick-render-check [out.png]. It fails when a steady frame's Draw allocates on the heap.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "frontend/desktop/GlRenderer.h"
 #include "frontend/desktop/SdlWindow.h"
+
+namespace {
+
+bool countAllocations = false;
+long allocations = 0;
+
+}  // namespace
+
+// Counts the C++ allocations made while a frame is drawn (the GL driver's own are not ours to count).
+// Every form is replaced, so that whatever a library news is deleted by the same allocator.
+void* operator new(std::size_t size) {
+  if (countAllocations) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+  if (countAllocations) ++allocations;
+  const auto a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try { return operator new(size); } catch (...) { return nullptr; }
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  try { return operator new(size, align); } catch (...) { return nullptr; }
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& t) noexcept {
+  return operator new(size, align, t);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,12 +88,29 @@ void BuildFrame(engine::RenderList& list, int w, int h) {
   const Vec3 eye(0.0f, 3.2f, -7.5f);
   list.camera = {eye, glm::quatLookAtLH(glm::normalize(Vec3(0.0f, 1.2f, 3.0f) - eye), Vec3(0, 1, 0)), 60.0f, 0.1f, 200.0f,
                  Color(0.05f, 0.06f, 0.09f, 1)};
-  auto mesh = [&](Primitive p, Mat4 world, Color c) { list.meshes.push_back({p, world, c}); };
-  mesh(Primitive::Plane, Place({0, 0, 2}, {}, {2, 1, 2}), Color(0.35f, 0.33f, 0.3f, 1));
-  mesh(Primitive::Box, Place({0, 2, 8}, {}, {10, 4, 0.3f}), Color(0.45f, 0.42f, 0.38f, 1));  // back wall
+  using engine::Pattern;
+  auto mesh = [&](Primitive p, Mat4 world, Color c, Pattern pattern = Pattern::None, float emission = 0.0f) {
+    list.meshes.push_back({p, world, c, pattern, 1.0f, emission});
+  };
+  // A dusk look: dim sky, low sun, two warm lamps, fog from 12 m.
+  list.look.ambientSky = Color(0.16f, 0.18f, 0.24f, 1);
+  list.look.ambientGround = Color(0.08f, 0.07f, 0.06f, 1);
+  list.look.sunColor = Color(0.25f, 0.25f, 0.3f, 1);
+  list.look.fogColor = list.camera.background;
+  list.look.fogStart = 12.0f;
+  list.look.fogEnd = 30.0f;
+  list.lights.push_back({Vec3(-2.0f, 2.2f, 1.5f), Color(1.6f, 1.2f, 0.7f, 1), 6.0f});
+  list.lights.push_back({Vec3(2.8f, 1.8f, 5.5f), Color(0.6f, 0.8f, 1.4f, 1), 5.0f});
+  mesh(Primitive::Plane, Place({0, 0, 2}, {}, {2, 1, 2}), Color(0.45f, 0.3f, 0.18f, 1), Pattern::Wood);
+  mesh(Primitive::Box, Place({0, 2, 8}, {}, {10, 4, 0.3f}), Color(0.55f, 0.3f, 0.22f, 1), Pattern::Brick);  // back wall
+  mesh(Primitive::Box, Place({-5.2f, 2, 3}, {}, {0.3f, 4, 10}), Color(0.6f, 0.58f, 0.52f, 1), Pattern::Plaster);
+  mesh(Primitive::Box, Place({5.2f, 2, 3}, {}, {0.3f, 4, 10}), Color(0.75f, 0.78f, 0.8f, 1), Pattern::Tiles);
   mesh(Primitive::Box, Place({-3.2f, 0.5f, 2.5f}, {0, 25, 0}), Color(0.8f, 0.15f, 0.12f, 1));
   mesh(Primitive::Box, Place({-3.2f, 1.25f, 2.5f}, {0, 10, 0}, {0.5f, 0.5f, 0.5f}), Color(0.9f, 0.8f, 0.2f, 1));
-  mesh(Primitive::Box, Place({3.4f, 0.75f, 3.5f}, {0, -30, 0}, {1.2f, 1.5f, 0.6f}), Color(0.2f, 0.35f, 0.85f, 1));
+  mesh(Primitive::Box, Place({3.4f, 0.75f, 3.5f}, {0, -30, 0}, {1.2f, 1.5f, 0.6f}), Color(0.55f, 0.57f, 0.6f, 1), Pattern::Metal);
+  mesh(Primitive::Box, Place({-1.5f, 0.01f, 5.5f}, {}, {2.5f, 0.02f, 1.5f}), Color(0.12f, 0.2f, 0.25f, 1), Pattern::Water);
+  mesh(Primitive::Box, Place({2.0f, 0.01f, -1.5f}, {}, {2.5f, 0.02f, 1.5f}), Color(0.25f, 0.4f, 0.15f, 1), Pattern::Grass);
+  mesh(Primitive::Sphere, Place({-2.0f, 2.2f, 1.5f}, {}, Vec3(0.15f)), Color(1.0f, 0.85f, 0.55f, 1), Pattern::None, 1.0f);  // bulb
   mesh(Primitive::Sphere, Place({1.4f, 0.5f, 1.0f}), Color(0.95f, 0.75f, 0.1f, 1));
   mesh(Primitive::Sphere, Place({-1.0f, 0.3f, 0.2f}, {}, Vec3(0.6f)), Color(0.2f, 0.8f, 0.3f, 1));
   mesh(Primitive::Capsule, Place({-1.6f, 1.0f, 3.5f}), Color(0.6f, 0.3f, 0.75f, 1));
@@ -103,14 +168,24 @@ int main(int argc, char** argv) {
   if (!renderer.Text().Available()) std::fprintf(stderr, "render-check: no fonts, the frame will have no text\n");
   engine::RenderList list;
   engine::Input input;
-  for (int frame = 0; frame < 3; ++frame) {  // a few frames, so a window manager's first resize is taken in
+  // A few frames, so a window manager's first resize is taken in and every program and text is
+  // built; the last ones count what Draw allocates.
+  constexpr int kFrames = 6, kCounted = 3;
+  for (int frame = 0; frame < kFrames; ++frame) {
     window.PollEvents(input);
     BuildFrame(list, window.Width(), window.Height());
+    list.time = 0.1f * static_cast<float>(frame);
+    countAllocations = frame >= kFrames - kCounted;
     renderer.Draw(list);
-    if (frame == 2) break;
+    countAllocations = false;
+    if (frame == kFrames - 1) break;
     window.Swap();
   }
   if (!window.SaveScreenshot(out)) return 1;
+  if (allocations > 0) {
+    std::fprintf(stderr, "render-check: %ld heap allocations in %d steady frames' Draw\n", allocations, kCounted);
+    return 1;
+  }
   window.Swap();
   std::printf("render-check: %dx%d frame with %zu meshes, %zu world texts, %zu UI items saved to %s\n", window.Width(),
               window.Height(), list.meshes.size(), list.worldTexts.size(), list.ui.size(), out);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/GameObject.h"
+#include "game/enemies/Hunter.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
@@ -46,6 +48,28 @@ bool Parse(const std::string& s, T& out) {
 }
 
 }  // namespace
+
+bool DumpHunter(const engine::GameObject& object, nlohmann::ordered_json& out) {
+  const Hunter* h = object.GetComponent<Hunter>();
+  if (!h) return false;
+  static const char* const kStates[] = {"walk", "search", "stunned", "attack", "kill"};
+  const engine::Vec3 target = h->target();
+  out["class"] = h->kind().className;
+  out["state"] = h->state();
+  out["stateName"] = h->state() >= 0 && h->state() < 5 ? kStates[h->state()] : "?";
+  out["pose"] = h->pose();
+  out["target"] = nlohmann::ordered_json::array({ShortFloat(target.x), ShortFloat(target.y), ShortFloat(target.z)});
+  out["sees"] = h->seesNow();
+  out["seeFlag"] = *h->kind().seeFlag;
+  out["viewAngle"] = ShortFloat(h->viewAngle());
+  out["searchTimer"] = ShortFloat(h->searchTimer());
+  out["stunTimer"] = ShortFloat(h->stunTimer());
+  out["idleTimer"] = ShortFloat(h->idleTimer());
+  out["attackTimer"] = ShortFloat(h->attackTimer());
+  out["killTimer"] = ShortFloat(h->killTimer());
+  out["sightLostTimer"] = ShortFloat(h->sightLostTimer());
+  return true;
+}
 
 bool SetGlobal(const std::string& name, const std::string& value, std::string* error) {
   for (const auto& f : VariblesGlobal::Fields()) {

@@ -344,10 +344,13 @@ void Runner::Dump(const std::vector<std::string>& args) {
   DumpGlobals(globals);
   j["globals"] = globals;
   bool texts = false;
+  bool hunters = false;
   Json objects = Json::object();
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "texts") {
       texts = true;
+    } else if (args[i] == "hunters") {
+      hunters = true;
     } else if (args[i] == "objects") {
       for (size_t k = i + 1; k < args.size(); ++k) {
         Json o;
@@ -361,6 +364,7 @@ void Runner::Dump(const std::vector<std::string>& args) {
         o["position"] = Vec(obj->transform().position());
         if (auto* t = obj->GetComponent<engine::Text>()) o["text"] = t->text;
         else if (auto* tm = obj->GetComponent<engine::TextMesh>()) o["text"] = tm->text;
+        if (Json h; DumpHunter(*obj, h)) o["hunter"] = h;
         objects[args[k]] = o;
       }
       break;
@@ -372,6 +376,16 @@ void Runner::Dump(const std::vector<std::string>& args) {
     j["texts"] = t;
   }
   j["objects"] = objects;
+  if (hunters) {
+    Json list = Json::object();
+    for (const auto& o : impl_->engine.activeScene().objects()) {
+      if (Json h; o && !o->destroyed() && DumpHunter(*o, h)) {
+        h["position"] = Vec(o->transform().position());
+        list[o->name] = h;
+      }
+    }
+    j["hunters"] = list;
+  }
   impl_->Emit(j);
 }
 

@@ -139,3 +139,28 @@ TEST_F(NavMeshAgentTest, AgentsOfALoadedSceneJoinTheNewMesh) {
 }
 
 }  // namespace
+
+// Chasers set their destination every frame. A target that creeps keeps the plan; one that jumps, or a
+// plan that is gone, is planned again.
+TEST_F(NavMeshAgentTest, SettingTheDestinationEveryFramePlansOnlyWhenTheTargetMovesAFairWay) {
+  t.Build(kLevel);
+  Bake();
+  GameObject* o = Walker({-5, 0, 0});
+  auto* agent = o->GetComponent<NavMeshAgent>();
+  t.Frames(1);
+  ASSERT_TRUE(agent->SetDestination({-5, 0, -8}));
+  const int first = agent->pathRequests();
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(agent->SetDestination({-5.0f + 0.001f * i, 0, -8}));  // 6 cm over a second
+    t.Frames(1);
+  }
+  EXPECT_EQ(agent->pathRequests(), first);
+  ASSERT_TRUE(agent->SetDestination({-8, 0, -8}));  // a jump
+  EXPECT_EQ(agent->pathRequests(), first + 1);
+  agent->ResetPath();
+  ASSERT_TRUE(agent->SetDestination({-8, 0, -8}));  // same target, but the plan was dropped
+  EXPECT_EQ(agent->pathRequests(), first + 2);
+  t.Seconds(3.0f);
+  EXPECT_NEAR(o->transform().position().x, -8.0f, 0.3f);
+  EXPECT_NEAR(o->transform().position().z, -8.0f, 0.3f);
+}

@@ -93,3 +93,25 @@ TEST(PhysicsEvents, OffAndOnBetweenStepsChangesNothing) {
   world.SetMotion(box, Motion::Kinematic);
   EXPECT_TRUE(StepAll(world, 3).empty());
 }
+
+TEST(PhysicsEvents, BodiesOfOneOwnerNeverMeet) {
+  // A hunter's kinematic body inside its own trigger: nothing between them; a stranger's trigger still counts.
+  PhysicsWorld world;
+  BodyDesc body;
+  body.shape.kind = ShapeKind::Box;
+  body.shape.halfExtents = Vec3(0.3f);
+  body.motion = Motion::Kinematic;
+  body.owner = 7;
+  const BodyId solid = world.AddBody(body);
+  BodyDesc own = body;
+  own.motion = Motion::Static;
+  own.trigger = true;
+  own.shape.halfExtents = Vec3(0.5f);
+  world.AddBody(own);  // its own trigger
+  own.owner = 8;
+  const BodyId theirs = world.AddBody(own);
+  world.Step(kDt);
+  ASSERT_EQ(world.Events().size(), 1u);
+  EXPECT_EQ(world.Events()[0].a, theirs);
+  EXPECT_EQ(world.Events()[0].b, solid);
+}

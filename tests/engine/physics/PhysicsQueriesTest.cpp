@@ -110,3 +110,10 @@ TEST(PhysicsQueries, ShapesFollowScaleOffsetAndRotation) {
   world.AddBody(capsule);
   EXPECT_NEAR(world.Raycast({20, 5, 0}, {0, -1, 0}, 10)->distance, 3.5f, 2e-3f);  // top cap at y = 1.5
 }
+
+TEST_F(PhysicsQueryScene, RayPassesEveryListedBody) {
+  const BodyId both[] = {near, far};
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}, 100, std::span<const BodyId>(both)));
+  EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0}, 100, std::span<const BodyId>(both, 1))->body, far);
+  EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0}, 100, std::span<const BodyId>())->body, near);
+}

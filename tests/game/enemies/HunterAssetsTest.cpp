@@ -1,0 +1,117 @@
+// What the hunters need from the shipped assets: sounds that can be heard, figures that move, a bad ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "TestEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/Hunter.h"
+#include "game/puzzles/DoorBase.h"
+#include "game/ui/MenuFixture.h"
+
+namespace {
+
+int Peak(const std::vector<std::int16_t>& pcm) {
+  int peak = 0;
+  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
+  engine::SoundSynth synth;
+  ASSERT_TRUE(synth.LoadFile(TARNWICK_ASSETS_DIR "/sounds.json"));
+  testing_support::TestEngine t;
+  for (const char* path : {"sound/kickSound", "sound/deadman", "soundHuman/SoundGrannyLaught1",
+                           "soundHuman/SoundGrannyLaught2", "soundHuman/SoundGrandpaLaught1"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* sound = t.engine().Instantiate(path);
+    ASSERT_NE(sound, nullptr);
+    auto* source = sound->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->playOnAwake);
+    ASSERT_TRUE(synth.Has(source->clip));
+    EXPECT_GT(Peak(synth.Render(source->clip)), 3000);
+  }
+  ASSERT_TRUE(synth.Has("HunterSteps"));
+  EXPECT_GT(Peak(synth.Render("HunterSteps")), 3000);
+}
+
+using BadEndSceneTest = MenuFixture;
+
+TEST_F(BadEndSceneTest, ThePlaceholderLeadsBackToTheMenu) {
+  engine::log::ClearKept();
+  Open("badend");
+  EXPECT_EQ(engine::log::Kept(), std::vector<std::string>{});
+  Click("BackButon");
+  T().Frames(1);
+  EXPECT_EQ(SceneName(), "main");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped hunters load whole, find all their limbs and scene objects' names as the game looks them up.
+TEST(HunterAssets, TheHunterPrefabsCarryTheirKitAndTheirWholeFigure) {
+  struct Case {
+    const char* path;
+    const char* camera;
+  };
+  for (const Case& c : {Case{"characters/OldWomanHunter", "CameraGrandMA"}, Case{"characters/OldManHunter", "CameraGrandPA"}}) {
+    SCOPED_TRACE(c.path);
+    testing_support::TestEngine t;
+    engine::log::ClearKept();
+    engine::GameObject* o = t.engine().Instantiate(c.path);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->tag, "Bot");
+    EXPECT_NE(t.engine().activeScene().FindAny(c.camera), nullptr);
+    t.Frames(2);
+    for (const auto& line : engine::log::Kept()) EXPECT_EQ(line.find("PoseRig"), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Doors open for a hunter walking in, whatever moves it: the shipped body sets off their trigger volumes.
+TEST(HunterAssets, AShippedHunterWalkingThroughADoorwayOpensTheDoor) {
+  testing_support::TestEngine t;
+  engine::GameObject* door = t.Build(R"({"name":"Door","position":[2,1,0],"components":[
+    {"type":"BoxCollider","size":[0.1,2,1]},{"type":"BoxCollider","size":[1.6,2,1],"isTrigger":true},
+    {"type":"Door","Lock":true,"LockNameKey":"KeyRed","Angle":90,"typeGO":"door"}]})");
+  engine::GameObject* hunter = t.engine().Instantiate("characters/OldWomanHunter");
+  ASSERT_NE(hunter, nullptr);
+  for (float z = 6.0f; z > -4.0f; z -= 0.1f) {
+    hunter->transform().SetPosition({2, 0, z});
+    t.Frames(1, 0.02f);
+  }
+  EXPECT_TRUE(door->GetComponent<DoorBase>()->Open);
+}
+
+}  // namespace
+
+namespace {
+
+// The stun gun's shot flying into a shipped hunter stuns it: the shot sets off the body's trigger.
+TEST(HunterAssets, TheStunGunsShotStunsAShippedHunter) {
+  testing_support::TestEngine t;
+  engine::GameObject* hunter = t.engine().Instantiate("characters/OldManHunter");
+  ASSERT_NE(hunter, nullptr);
+  hunter->transform().SetPosition({0, 0, 5});
+  t.Frames(1);
+  engine::GameObject* shot = t.engine().Instantiate("bullet");
+  ASSERT_NE(shot, nullptr);
+  shot->transform().SetPosition({0, 1.2f, 2});
+  t.Frames(1);
+  shot->GetComponent<engine::Rigidbody>()->AddImpulse({0, 0, 20});
+  t.Seconds(0.5f);
+  EXPECT_EQ(hunter->GetComponent<Hunter>()->state(), Hunter::kStunned);
+}
+
+}  // namespace
