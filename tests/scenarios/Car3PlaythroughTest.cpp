@@ -105,3 +105,23 @@ TEST(Car3Gates, EachGatedPlaceIsReachableOnTheMeshButShutToThePlayer) {
   }
   VariblesGlobal::Reset();
 }
+
+// Out of the old man's sight where the player comes to (and where a catch brings them back), or every start
+// and every catch would begin a chase; he keeps his post until the player shows themselves.
+TEST(Car3Start, TheOldManAtHisPostCannotSeeTheSpawnPoint) {
+  VariblesGlobal::Reset();
+  VariblesGlobal::GameMode = 1;  // classic: he sees and hunts
+  headless::RunnerOptions options;
+  options.scene = "game3";
+  std::ostringstream out;
+  headless::Runner runner(options, out);
+  ASSERT_TRUE(runner.Start()) << runner.error();
+  runner.RunFrames(180);
+  EXPECT_EQ(VariblesGlobal::PaSee, 0);
+  engine::GameObject* oldMan = runner.Find("GrandPA");
+  ASSERT_NE(oldMan, nullptr);
+  const engine::Vec3 at = oldMan->transform().position();
+  EXPECT_NEAR(at.x, 18.0f, 0.5f);
+  EXPECT_NEAR(at.z, 10.0f, 0.5f) << "he left his post on the porch";
+  VariblesGlobal::Reset();
+}
