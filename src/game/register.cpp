@@ -21,6 +21,7 @@ void RegisterAll(engine::Registry& registry) {
   RegisterEnemies(registry);
   RegisterEscapes(registry);
   RegisterProps(registry);
+  RegisterIntros(registry);
 }
 
 void ResetStatics() {

@@ -24,5 +24,6 @@ void RegisterClimb(engine::Registry& registry);       // puzzles/register_climb.
 void RegisterEnemies(engine::Registry& registry);
 void RegisterEscapes(engine::Registry& registry);
 void RegisterProps(engine::Registry& registry);
+void RegisterIntros(engine::Registry& registry);     // story/register_intros.cpp: the chapter intros
 
 }  // namespace game

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Chapter one opens with its intro (the walk to the bench); the player plays once it has ended.
+constexpr float kIntro = 15.0f;  // seconds
+
 class PlayerItemsScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -19,7 +22,7 @@ class PlayerItemsScenarioTest : public ::testing::Test {
     options.scene = "game";
     runner_ = std::make_unique<headless::Runner>(options, out_);
     ASSERT_TRUE(runner_->Start()) << runner_->error();
-    runner_->RunFrames(10);
+    runner_->RunSeconds(kIntro);
   }
   void Run(const std::string& line) { ASSERT_TRUE(runner_->RunLine(line)) << line << ": " << runner_->error(); }
   engine::GameObject* Any(const char* name) { return runner_->engine().activeScene().FindAny(name); }
@@ -37,40 +40,44 @@ class PlayerItemsScenarioTest : public ::testing::Test {
 };
 
 TEST_F(PlayerItemsScenarioTest, WalkTakeSwapAndDrop) {
-  Run("walkto gm_crowbar");
-  Run("aim gm_crowbar");
-  Run("tap gm_crowbar");
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Crowbar");
-  EXPECT_FALSE(Any("gm_crowbar")->activeSelf());
+  Run("walkto gm_molotok");
+  Run("aim gm_molotok");
+  Run("tap gm_molotok");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Molotok");
+  EXPECT_FALSE(Any("gm_molotok")->activeSelf());
   Run("frames 2");
-  EXPECT_TRUE(Any("FPS_crowbar")->activeInHierarchy());
+  EXPECT_TRUE(Any("FPS_molotok")->activeInHierarchy());
   EXPECT_TRUE(Any("IcoDropDown")->activeInHierarchy());
   EXPECT_EQ(Thuds(), 0);
 
-  Run("walkto gm_Saw");
-  Run("aim gm_Saw");
-  Run("tap gm_Saw");  // the crowbar goes down where the player stands
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
-  EXPECT_TRUE(Any("gm_crowbar")->activeSelf());
+  Run("walkto gm_axe");
+  Run("aim gm_axe");
+  Run("tap gm_axe");  // the hammer goes down where the player stands
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Axe");
+  EXPECT_TRUE(Any("gm_molotok")->activeSelf());
   Run("frames 2");
   EXPECT_EQ(Thuds(), 1);
-  EXPECT_TRUE(Any("FPS_saw")->activeInHierarchy());
-  EXPECT_FALSE(Any("FPS_crowbar")->activeInHierarchy());
+  EXPECT_TRUE(Any("FPS_axe")->activeInHierarchy());
+  EXPECT_FALSE(Any("FPS_molotok")->activeInHierarchy());
 
+  // A step back from the kitchen table, so the axe goes down on open floor and not under it.
+  Run("joystick 0 -1");
+  Run("wait 0.6");
+  Run("joystick 0 0");
   Run("click IcoDropDown");
   EXPECT_EQ(VariblesGlobal::SelectObject, "");
-  EXPECT_TRUE(Any("gm_Saw")->activeSelf());
-  // Where the drop point and the saw's offset say across the ground, lying on the floor (half its 1 cm).
-  const engine::Vec3 wanted = At("FPSimpulse") + engine::Vec3(0, 0, -0.3f);
-  ExpectNear(At("gm_Saw"), {wanted.x, 0.005f, wanted.z});
+  EXPECT_TRUE(Any("gm_axe")->activeSelf());
+  // Where the drop point and the axe's offset say across the ground, lying on the floor (half its 6 cm).
+  const engine::Vec3 wanted = At("FPSimpulse") + engine::Vec3(0.6f, 0, 0);
+  ExpectNear(At("gm_axe"), {wanted.x, 0.03f, wanted.z});
   Run("frames 2");
   EXPECT_EQ(Thuds(), 3) << "the button's and the hand's";
   EXPECT_FALSE(Any("FPSHand2")->activeInHierarchy());
 
   // What was put down can be taken again.
-  Run("aim gm_Saw");
-  Run("tap gm_Saw");
-  EXPECT_EQ(VariblesGlobal::SelectObject, "Saw");
+  Run("aim gm_axe");
+  Run("tap gm_axe");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "Axe");
 }
 
 TEST_F(PlayerItemsScenarioTest, ItemsPutDownAgainstAWallOrATableCanBeTakenAgain) {
@@ -85,9 +92,10 @@ TEST_F(PlayerItemsScenarioTest, ItemsPutDownAgainstAWallOrATableCanBeTakenAgain)
     bool north;         // the solid lies to the north (+z) of the player
   };
   const Case cases[] = {
-      {"the map at the north wall", "gm_map", "map", "0 0.95 8.5", "WallNorth", "0 1", 9.9f, true},
-      {"a key at the third table", "gm_KeyGreen", "KeyGreen", "5 0.95 -5.2", "Table3", "0 1", -6.6f, false},
-      {"the board with the south wall behind", "gm_wood", "Wood", "0 0.95 -8.5", "WallNorth", "0 -1", -9.9f, false},
+      {"the hammer at the hall's wardrobe", "gm_molotok", "Molotok", "5 0.95 7", "Cabinet3", "0 1", 8.28f, true},
+      {"a key at the kitchen table", "gm_KeyGreen", "KeyGreen", "10.4 0.95 1.6", "KitchenTable", "0 1", 3.0f, true},
+      {"the screwdriver at the main room's south wall", "gm_screwdriver", "Screwdriver", "1.5 0.95 2", "WindowMainRoom",
+       "0 1", 0.1f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,28 +129,28 @@ TEST_F(PlayerItemsScenarioTest, ItemsPutDownAgainstAWallOrATableCanBeTakenAgain)
 }
 
 TEST_F(PlayerItemsScenarioTest, DroppedKeysAndWheelsOnTheFloorDoNotStopThePlayer) {
-  Run("walkto gm_KeyDark");
-  Run("aim gm_KeyDark");
-  Run("tap gm_KeyDark");
+  Run("walkto gm_KeyRed");
+  Run("aim gm_KeyRed");
+  Run("tap gm_KeyRed");
   Run("frames 2");
   // Put down straight ahead, then walked over.
-  Run("teleport FPSController 0 0.95 -2.5");
-  Run("aim gm_knife");
+  Run("teleport FPSController 1.5 0.95 1");
+  Run("aim Sofa");
   Run("click IcoDropDown");
   Run("frames 2");
-  const engine::Vec3 key = At("gm_KeyDark");
-  EXPECT_GT(key.z, -2.5f);
+  const engine::Vec3 key = At("gm_KeyRed");
+  EXPECT_GT(key.z, 1.0f);
   Run("joystick 0 1");
   Run("wait 1");
   Run("joystick 0 0");
   EXPECT_GT(At("FPSController").z, key.z + 1.0f);
   EXPECT_NEAR(At("FPSController").y, 0.9f, 0.05f) << "not climbing over it either";
   // The autopilot goes straight across a key and a wheel lying on its way.
-  Run("teleport FPSController 0 0.95 -2.5");
-  Run("teleport gm_wheel1 0 0.3 0.5");
-  Run("teleport gm_KeyDark 0 0.01 -1.2");
+  Run("teleport FPSController 1.5 0.95 1");
+  Run("teleport gm_wheel1 1.6 0.3 2.8");
+  Run("teleport gm_KeyRed 1.55 0.01 1.9");
   const float start = engine::Time::time();
-  Run("walkto gm_knife 1");
+  Run("walkto Sofa 1");
   EXPECT_LT(engine::Time::time() - start, 3.0f);
 }
 
@@ -150,9 +158,10 @@ TEST_F(PlayerItemsScenarioTest, DroppedKeysAndWheelsOnTheFloorDoNotStopThePlayer
 
 // Walking, looking, taking and dropping give the same output, byte for byte, however often they are played.
 TEST(PlayerItemsDeterminismTest, TheSameScriptPlaysTheSameWayTwice) {
-  const std::string script = R"(walkto gm_crowbar
-aim gm_crowbar
-tap gm_crowbar
+  const std::string script = R"(wait 15
+walkto gm_molotok
+aim gm_molotok
+tap gm_molotok
 joystick 0.4 1
 wait 1.5
 joystick 0 0
@@ -162,13 +171,13 @@ aim BankaEnergy1
 tap BankaEnergy1
 frames 2
 click IcoBankaEnergy
-walkto gm_Saw
-aim gm_Saw
-tap gm_Saw
+walkto gm_axe
+aim gm_axe
+tap gm_axe
 frames 2
 click IcoDropDown
 wait 1
-dump objects FPSController FirstPersonCharacter gm_crowbar gm_Saw
+dump objects FPSController FirstPersonCharacter gm_molotok gm_axe
 )";
   auto play = [&] {
     std::ostringstream out;
@@ -181,6 +190,6 @@ dump objects FPSController FirstPersonCharacter gm_crowbar gm_Saw
     return out.str();
   };
   const std::string first = play();
-  EXPECT_NE(first.find("\"gm_Saw\":{\"active\":true"), std::string::npos) << first;
+  EXPECT_NE(first.find("\"gm_axe\":{\"active\":true"), std::string::npos) << first;
   EXPECT_EQ(play(), first);
 }

@@ -128,9 +128,11 @@ TEST(RunnerOutput, DogChapterBarksAtFifteenAndThirtyEightSecondsWhereTheDogIs) {
 }
 
 TEST(RunnerOutput, PickUpSentenceComesAsAMessageInTheDeviceLanguage) {
-  headless::RunnerOptions options = Options("game", 3);
+  // Seed 2 puts the screwdriver in the bedroom, where no hint on the way speaks first.
+  headless::RunnerOptions options = Options("game", 2);
   options.language = "German";
-  const Output run = Play(options, "frames 2\nwalkto gm_screwdriver\naim gm_screwdriver\ntap gm_screwdriver\nframes 2\n");
+  // After the intro's walk to the bench.
+  const Output run = Play(options, "wait 15\nwalkto gm_screwdriver\naim gm_screwdriver\ntap gm_screwdriver\nframes 2\n");
   ASSERT_TRUE(run.ok) << run.error;
   const std::vector<Json> messages = run.Events("message");
   ASSERT_EQ(messages.size(), 1u) << run.text;
@@ -146,6 +148,21 @@ TEST(RunnerOutput, BytesThatAreNotUtf8StillPrintOneJsonObjectALine) {
   }
 }
 
+// A script reads what the game drew: the lock code, whole or digit by digit, and any other global.
+TEST(RunnerOutput, ScriptLinesReadGlobalsInBraces) {
+  const Output run = Play(Options("game", 5),
+                          "frames 1\n"
+                          "set infoboxText {CODEnumberGenerate}-{CODEnumberGenerate[0]}{CODEnumberGenerate[3]}\n"
+                          "set Level {GameMode}\n"
+                          "dump\n");
+  ASSERT_TRUE(run.ok) << run.error;
+  const Json state = run.Events("state").back()["globals"];
+  const std::string code = state["CODEnumberGenerate"];
+  ASSERT_EQ(code.size(), 4u);
+  EXPECT_EQ(state["infoboxText"], code + "-" + code.substr(0, 1) + code.substr(3, 1));
+  EXPECT_EQ(state["Level"], 1);
+}
+
 TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
   const struct {
     const char* script;
@@ -159,6 +176,10 @@ TEST(RunnerOutput, ScriptErrorsNameTheLineAndWhatWentWrong) {
       {"wait 1\nwait nan\n", {"line 2", "wait: expected seconds"}},
       {"wait -inf\n", {"line 1", "wait: expected seconds"}},
       {"wait 1e30\n", {"line 1", "wait: expected seconds"}},
+      {"frames 1\nset CODEnumber {Nope}\n", {"line 2", "{Nope}: no global field"}},
+      {"set CODEnumber {CODEnumberGenerate[4]}\n", {"line 1", "has no character 4"}},
+      {"set CODEnumber {CODEnumberGenerate[x]}\n", {"line 1", "expected {FIELD} or {FIELD[INDEX]}"}},
+      {"tap CodeKey{CODEnumberGenerate\n", {"line 1", "without"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

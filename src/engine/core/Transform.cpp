@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -66,6 +67,20 @@ Transform* Transform::FindChild(std::string_view name) const {
     if (c->gameObject().name == name) return c;
   }
   return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Transform::LookAt(Vec3 worldPoint) {
+  const Vec3 d = worldPoint - position();
+  const float level = std::sqrt(d.x * d.x + d.z * d.z);
+  if (level < 1e-6f && std::abs(d.y) < 1e-6f) return;
+  // Yaw from +Z towards +X; a positive pitch turns the view down.
+  const float yaw = glm::degrees(std::atan2(d.x, d.z));
+  const float pitch = -glm::degrees(std::atan2(d.y, level));
+  SetEulerAngles({pitch, yaw, 0.0f});
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Transform {
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 degrees) { SetRotation(EulerDegrees(degrees)); }
   void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+  // Turns to face a world point, level (no roll); a point at its own position leaves it as it is.
+  void LookAt(Vec3 worldPoint);
 
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }

@@ -20,13 +20,17 @@ struct NavBuildInput {
 void AddBox(NavBuildInput& input, const Mat4& world, bool walkable);
 
 struct NavSettings {
-  float cellSize = 0.15f;      // metres, horizontal voxel size
+  // metres, horizontal voxel size. The walls are grown by the agent's radius rounded up to whole cells, and a
+  // wall's edge inside a cell blocks all of it: at 0.1 the radius is three cells and a 1 m doorway keeps a
+  // lane of three or four whichever way the cells fall (at 0.15 it closes).
+  float cellSize = 0.1f;
   float cellHeight = 0.1f;     // metres, vertical voxel size
   float agentHeight = 1.8f;    // metres of head room an agent needs
-  float agentRadius = 0.35f;   // metres kept clear of walls and solids
+  // metres kept clear of walls and solids; a doorway a metre wide must keep a lane after twice this
+  float agentRadius = 0.3f;
   float agentMaxClimb = 0.4f;  // metres, highest step an agent walks up
   float agentMaxSlope = 45;    // degrees, 0..90
-  double maxCells = 4'000'000;  // grid cells a bake may allocate: about 300 x 300 m at 0.15 m cells
+  double maxCells = 4'000'000;  // grid cells a bake may allocate: about 200 x 200 m at 0.1 m cells
 };
 
 class NavMesh {

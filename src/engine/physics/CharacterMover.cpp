@@ -16,6 +16,7 @@ constexpr float kMinMove = 1e-5f;        // metres; shorter rests are not worth 
 constexpr float kGroundNormalY = 0.7f;   // surfaces facing up at least this much (about 45 degrees) are ground
 constexpr float kCeilingNormalY = -0.7f; // and facing down this much, ceiling; anything between is a side
 constexpr float kPushFactor = 0.1f;      // impulse in N s per m/s of the character's velocity
+constexpr float kGraze = 0.02f;          // a side the move runs along within about a degree does not stop it
 
 void Classify(Vec3 normal, CollisionFlags& flags) {
   if (normal.y >= kGroundNormalY) flags.below = true;
@@ -103,6 +104,15 @@ CollisionFlags PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement, float d
       pushed[pushedCount++] = other.id;  // once per body per move, however many slides touch it
       other.rigid->applyImpulse(ToBt(pushImpulse), ToBt(hit->point) - other.rigid->getCenterOfMassPosition());
       other.rigid->activate(true);
+    }
+    const bool side = hit->normal.y > kCeilingNormalY && hit->normal.y < kGroundNormalY;
+    if (side && travel <= kMinMove && glm::dot(direction, hit->normal) > -kGraze) {
+      // Resting against a side the move only runs along (a wall's end met edge-on): the sweep still reports it
+      // at no distance, and sliding leaves the move as it was, so it would stop here for good. Step off it by
+      // the skin and make the same move again.
+      position += hit->normal * kSkin;
+      previousNormal = hit->normal;
+      continue;
     }
     remaining = Slide(direction * (length - travel), hit->normal, previousNormal, i > 0);
     previousNormal = hit->normal;

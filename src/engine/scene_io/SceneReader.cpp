@@ -160,8 +160,11 @@ bool SceneReader::ApplyObject(GameObject& o, const json& j, const std::string& p
       o.transform().SetLocalScale(s);
     } else if (key == "components") {
       if (!value.is_array()) return ctx_.Fail(at, "expected a list of components");
+      // What the prefab brought may each be overridden once; the rest of the list adds components.
+      std::vector<Component*> fromPrefab;
+      for (const auto& existing : o.components()) fromPrefab.push_back(existing.get());
       for (size_t i = 0; i < value.size(); ++i) {
-        if (!ApplyComponent(o, value[i], at + "/" + std::to_string(i))) return false;
+        if (!ApplyComponent(o, value[i], at + "/" + std::to_string(i), fromPrefab)) return false;
       }
     } else if (key == "children") {
       if (!value.is_array()) return ctx_.Fail(at, "expected a list of objects");
@@ -176,17 +179,23 @@ bool SceneReader::ApplyObject(GameObject& o, const json& j, const std::string& p
   return true;
 }
 
-bool SceneReader::ApplyComponent(GameObject& o, const json& j, const std::string& path) {
+bool SceneReader::ApplyComponent(GameObject& o, const json& j, const std::string& path,
+                                 std::vector<Component*>& fromPrefab) {
   if (!j.is_object()) return ctx_.Fail(path, "expected a component object");
   const auto t = j.find("type");
   if (t == j.end() || !t->is_string()) return ctx_.Fail(path + "/type", "expected the component's class name");
   const std::string type = t->get<std::string>();
   const ClassInfo* info = Engine::Get().registry().Find(type);
   if (!info) return ctx_.Fail(path + "/type", "unknown component class \"" + type + "\"");
-  // A prefab's component of the same class takes the overrides; otherwise a new one is added.
+  // The prefab's first not yet overridden component of the same class takes the overrides; otherwise a new
+  // one is added, so an object may carry two colliders (a solid one and a trigger).
   Component* c = nullptr;
-  for (const auto& existing : o.components()) {
-    if (existing->typeName() == info->name) c = existing.get();
+  for (auto it = fromPrefab.begin(); it != fromPrefab.end(); ++it) {
+    if ((*it)->typeName() == info->name) {
+      c = *it;
+      fromPrefab.erase(it);
+      break;
+    }
   }
   if (!c) c = o.AddComponent(info->create(), info->name);
   for (const auto& [key, value] : j.items()) {

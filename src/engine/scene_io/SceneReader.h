@@ -2,6 +2,7 @@
 // Turns the JSON of a scene or prefab file into objects. Object keys:
 //   name, tag, active, position [x,y,z], rotation [x,y,z] (Euler degrees), scale [x,y,z],
 //   prefab "path" (start from a resource, then override), components [{"type": "Class", "enabled": bool, field: value}],
+//   where each entry overrides the prefab's first not yet overridden component of its class, or else adds one,
 //   children [ ... ].
 // References between objects are names, resolved after the whole file is built.
 // Positions are bounded to ±10000 m, scales to ±10000, rotations to ±36000 degrees; one reader
@@ -16,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class Component;
 class Resources;
 class Scene;
 class Transform;
@@ -33,7 +35,8 @@ class SceneReader {
                          std::vector<GameObject*>& created, int depth);
   bool ApplyObject(GameObject& o, const nlohmann::json& j, const std::string& path, std::vector<GameObject*>& created,
                    int depth);
-  bool ApplyComponent(GameObject& o, const nlohmann::json& j, const std::string& path);
+  bool ApplyComponent(GameObject& o, const nlohmann::json& j, const std::string& path,
+                      std::vector<Component*>& fromPrefab);
   bool ResolveRefs(const std::vector<GameObject*>& created);
   void Abandon(std::vector<GameObject*>& created);
 

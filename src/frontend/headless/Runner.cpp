@@ -54,6 +54,54 @@ bool ToInt(const std::string& s, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
+// Replaces every {FIELD} in a script line by the global field's current value, and {FIELD[i]} by its i-th
+// character, so a script can read what the game shows (the lock code) without knowing it in advance.
+bool ExpandGlobals(const std::string& line, std::string& out, std::string& error) {
+  out.clear();
+  Json globals;
+  bool dumped = false;
+  for (size_t at = 0; at < line.size();) {
+    const size_t open = line.find('{', at);
+    if (open == std::string::npos) {
+      out += line.substr(at);
+      break;
+    }
+    out += line.substr(at, open - at);
+    const size_t close = line.find('}', open);
+    if (close == std::string::npos) {
+      error = "\"{\" without \"}\"";
+      return false;
+    }
+    std::string name = line.substr(open + 1, close - open - 1);
+    int index = -1;
+    if (const size_t bracket = name.find('['); bracket != std::string::npos) {
+      if (name.back() != ']' || !ToInt(name.substr(bracket + 1, name.size() - bracket - 2), index) || index < 0) {
+        error = "{" + name + "}: expected {FIELD} or {FIELD[INDEX]}";
+        return false;
+      }
+      name.resize(bracket);
+    }
+    if (!dumped) {
+      DumpGlobals(globals);
+      dumped = true;
+    }
+    const auto field = globals.find(name);
+    if (field == globals.end()) {
+      error = "{" + name + "}: no global field of that name";
+      return false;
+    }
+    const std::string value = field->is_string() ? field->get<std::string>() : field->dump();
+    if (index >= static_cast<int>(value.size())) {
+      error = "{" + line.substr(open + 1, close - open - 1) + "}: \"" + value + "\" has no character " +
+              std::to_string(index);
+      return false;
+    }
+    out += index < 0 ? value : value.substr(static_cast<size_t>(index), 1);
+    at = close + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Everything the runner hears from the engine becomes one output line.
@@ -390,7 +438,9 @@ void Runner::Dump(const std::vector<std::string>& args) {
 }
 
 bool Runner::RunLine(const std::string& raw) {
-  std::string line = raw.substr(0, raw.find('#'));
+  std::string line;
+  std::string why;
+  if (!ExpandGlobals(raw.substr(0, raw.find('#')), line, why)) return Fail(why);
   const auto args = Words(line);
   if (args.empty()) return true;
   const std::string& cmd = args[0];

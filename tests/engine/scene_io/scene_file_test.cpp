@@ -129,6 +129,35 @@ TEST_F(SceneFileTest, NumbersTooLargeForADoubleInAFileNameTheFile) {
   fs::remove_all(dir);
 }
 
+// A door is one object with a solid collider and a trigger: each entry of a list is its own component, and an
+// instance's entries override the prefab's components of their class one for one, in order.
+TEST(SceneFilePrefabs, EachComponentEntryOverridesOnePrefabComponentOrAddsOne) {
+  const fs::path dir = fs::temp_directory_path() / ("tarnwick-prefab-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "resources");
+  std::ofstream(dir / "resources/pair.json")
+      << R"({"name":"pair","components":[{"type":"Fields","count":1},{"type":"Fields","count":2,"word":"kept"}]})";
+  EngineConfig config;
+  config.assetsDir = dir.string();
+  testing_support::TestEngine t(config);
+  t.engine().registry().Register<Fields>("Fields");
+  auto counts = [&](const char* name) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& c : t.Find(name)->components()) {
+      if (auto* f = dynamic_cast<Fields*>(c.get())) out.emplace_back(f->count, f->word);
+    }
+    return out;
+  };
+  using Got = std::vector<std::pair<int, std::string>>;
+  t.Build(R"({"name":"plain","components":[{"type":"Fields","count":5},{"type":"Fields","count":6}]})");
+  EXPECT_EQ(counts("plain"), (Got{{5, ""}, {6, ""}}));
+  t.Build(R"({"name":"one","prefab":"pair","components":[{"type":"Fields","count":7}]})");
+  EXPECT_EQ(counts("one"), (Got{{7, ""}, {2, "kept"}}));
+  t.Build(R"({"name":"three","prefab":"pair","components":[{"type":"Fields","count":7},{"type":"Fields","count":8},
+    {"type":"Fields","count":9}]})");
+  EXPECT_EQ(counts("three"), (Got{{7, ""}, {8, "kept"}, {9, ""}}));
+  fs::remove_all(dir);
+}
+
 TEST_F(SceneFileTest, ParentingKeepsOrDropsWorldPlacement) {
   GameObject* parent = t.Build(R"({"name":"p","position":[10,0,0]})");
   GameObject* a = Engine::Get().CreateObject("a");

@@ -1,0 +1,77 @@
+// Chapter one escaped by car, played by the shipped script tests/playthroughs/car.txt: from the main menu
+// to the ending through real input, then the save file read as the next start of the game would find it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/TestHttpServer.h"
+#include "frontend/headless/Runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save value may be written as a number or as its text.
+int Whole(const nlohmann::json& j) { return j.is_string() ? std::atoi(j.get<std::string>().c_str()) : j.get<int>(); }
+
+// Each seed puts the five random items and the lock code elsewhere; the script must not care.
+class CarEscapePlaythrough : public ::testing::TestWithParam<unsigned> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarnwick-car-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dataDir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+  }
+  fs::path dataDir_;
+};
+
+TEST_P(CarEscapePlaythrough, ReachesTheEndingAndSavesTheEscape) {
+  const std::string script = Slurp(fs::path(TARNWICK_ASSETS_DIR) / ".." / "tests" / "playthroughs" / "car.txt");
+  ASSERT_FALSE(script.empty()) << "tests/playthroughs/car.txt is missing";
+  TestHttpServer online(TestHttpServer::Mode::Reply, 204);
+  headless::RunnerOptions options;
+  options.scene = "main";
+  options.seed = GetParam();
+  options.dataDir = dataDir_.string();
+  options.probeUrl = online.Url();
+  options.language = "English";
+  std::ostringstream out;
+  {
+    headless::Runner runner(options, out);
+    ASSERT_TRUE(runner.Start()) << runner.error();
+    ASSERT_TRUE(runner.RunScript(script)) << runner.error();
+  }
+  const std::string log = out.str();
+  EXPECT_NE(log.find(R"("event":"scene","name":"game")"), std::string::npos);
+  EXPECT_NE(log.find(R"("event":"scene","name":"final")"), std::string::npos) << "the car never left";
+  EXPECT_NE(log.find(R"("path":"Sound/SoundComplete")"), std::string::npos);
+
+  const fs::path save = dataDir_ / "saves" / "save.txt.json";
+  ASSERT_TRUE(fs::exists(save)) << "nothing was saved";
+  const nlohmann::json progress = nlohmann::json::parse(Slurp(save), nullptr, false);
+  ASSERT_TRUE(progress.is_object()) << Slurp(save);
+  EXPECT_EQ(Whole(progress["Achievement1"]), 1);
+  EXPECT_GE(Whole(progress["Level"]), 1);
+}
+
+// Seed 9 walks from the kitchen into the hall's doorway at an angle that once pinned the player against the
+// wall's end (the autopilot heading along the edge, the capsule resting on it).
+INSTANTIATE_TEST_SUITE_P(Seeds, CarEscapePlaythrough, ::testing::Values(1u, 2u, 3u, 9u));
+
+}  // namespace
