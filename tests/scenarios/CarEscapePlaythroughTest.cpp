@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/net/TestHttpServer.h"
 #include "frontend/headless/Runner.h"
 
@@ -73,5 +74,35 @@ TEST_P(CarEscapePlaythrough, ReachesTheEndingAndSavesTheEscape) {
 // Seed 9 walks from the kitchen into the hall's doorway at an angle that once pinned the player against the
 // wall's end (the autopilot heading along the edge, the capsule resting on it).
 INSTANTIATE_TEST_SUITE_P(Seeds, CarEscapePlaythrough, ::testing::Values(1u, 2u, 3u, 9u));
+
+// The lid on the utility room's east wall: the four bolts out with the wrench, all from one spot, and it
+// drops and leaves the scene; three bolts are not enough.
+TEST(CarEscapeScene, FourBoltsWithTheWrenchDropTheStopcockLid) {
+  headless::RunnerOptions options;
+  options.scene = "game";
+  options.seed = 1;
+  std::ostringstream out;
+  headless::Runner runner(options, out);
+  ASSERT_TRUE(runner.Start()) << runner.error();
+  ASSERT_TRUE(runner.RunScript("wait 16\n"
+                               "teleport FPSController 7.0 0.905 -1.8\n"
+                               "frames 2\n"
+                               "set SelectObject wrench01\n")) << runner.error();
+  ASSERT_NE(runner.Find("Krishka"), nullptr);
+  const float y0 = runner.Find("Krishka")->transform().position().y;
+  for (const char* bolt : {"BoltKrishka1", "BoltKrishka2", "BoltKrishka3"}) {
+    ASSERT_TRUE(runner.Aim(bolt)) << runner.error();
+    ASSERT_TRUE(runner.Tap(bolt)) << bolt << ": " << runner.error();
+  }
+  ASSERT_TRUE(runner.RunSeconds(1.0f));
+  ASSERT_NE(runner.Find("Krishka"), nullptr) << "three bolts let the lid go";
+  ASSERT_TRUE(runner.Aim("BoltKrishka4")) << runner.error();
+  ASSERT_TRUE(runner.Tap("BoltKrishka4")) << runner.error();
+  ASSERT_TRUE(runner.RunSeconds(0.5f));
+  ASSERT_NE(runner.Find("Krishka"), nullptr);
+  EXPECT_LT(runner.Find("Krishka")->transform().position().y, y0 - 0.3f) << "the lid did not fall";
+  ASSERT_TRUE(runner.RunSeconds(2.0f));
+  EXPECT_EQ(runner.Find("Krishka"), nullptr) << "the fallen lid stayed in the scene";
+}
 
 }  // namespace

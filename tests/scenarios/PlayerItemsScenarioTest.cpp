@@ -22,6 +22,8 @@ class PlayerItemsScenarioTest : public ::testing::Test {
     options.scene = "game";
     runner_ = std::make_unique<headless::Runner>(options, out_);
     ASSERT_TRUE(runner_->Start()) << runner_->error();
+    // Ghost mode: the hunters walk their rounds but never see the player, so no catch cuts into the items.
+    Run("set GameMode 0");
     runner_->RunSeconds(kIntro);
   }
   void Run(const std::string& line) { ASSERT_TRUE(runner_->RunLine(line)) << line << ": " << runner_->error(); }
@@ -158,7 +160,9 @@ TEST_F(PlayerItemsScenarioTest, DroppedKeysAndWheelsOnTheFloorDoNotStopThePlayer
 
 // Walking, looking, taking and dropping give the same output, byte for byte, however often they are played.
 TEST(PlayerItemsDeterminismTest, TheSameScriptPlaysTheSameWayTwice) {
-  const std::string script = R"(wait 15
+  // Ghost mode, as above: the hunters walk but never catch.
+  const std::string script = R"(set GameMode 0
+wait 15
 walkto gm_molotok
 aim gm_molotok
 tap gm_molotok

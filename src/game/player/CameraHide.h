@@ -22,7 +22,8 @@ class CameraHide : public TapComponent {
 
   bool CallGrandMA = true;
 
-  CameraHide() : TapComponent(kReach) {}
+  // Letting go of the drop button while facing a cabinet puts the item down; it does not hide the player.
+  CameraHide() : TapComponent(kReach, TapRelease::DropButtonGuard) {}
 
   void Start() override;
   // Seen by one of the old people, the press tells the player so instead of counting.
