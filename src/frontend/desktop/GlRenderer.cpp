@@ -232,6 +232,51 @@ void GlRenderer::Draw(const engine::RenderList& list) {
   text_.EndFrame();
 }
 
+namespace {
+
+// The six planes of the camera's view, for skipping meshes that cannot reach the screen.
+class ViewVolume {
+ public:
+  explicit ViewVolume(const Mat4& viewProj) {
+    const auto row = [&](int r) { return glm::vec4(viewProj[0][r], viewProj[1][r], viewProj[2][r], viewProj[3][r]); };
+    const glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes_[0] = r3 + r0;
+    planes_[1] = r3 - r0;
+    planes_[2] = r3 + r1;
+    planes_[3] = r3 - r1;
+    planes_[4] = r3 + r2;
+    planes_[5] = r3 - r2;
+    for (glm::vec4& pl : planes_) {
+      const float len = glm::length(Vec3(pl));
+      if (len > 0.0f) pl /= len;
+    }
+  }
+
+  // False only when the primitive's bounding sphere lies wholly outside one plane.
+  bool MayShow(const engine::MeshDraw& m) const {
+    const Vec3 c(m.world[3]);
+    const float x = glm::dot(Vec3(m.world[0]), Vec3(m.world[0]));
+    const float y = glm::dot(Vec3(m.world[1]), Vec3(m.world[1]));
+    const float z = glm::dot(Vec3(m.world[2]), Vec3(m.world[2]));
+    float r2 = 0.0f;  // squared radius of the unit primitive's bounding sphere, scaled
+    switch (m.primitive) {
+      case engine::Primitive::Capsule:
+      case engine::Primitive::Cylinder: r2 = 0.25f * x + y + 0.25f * z; break;  // 1 m across, 2 m tall
+      case engine::Primitive::Plane: r2 = 25.0f * (x + z) + 0.01f * y; break;  // 10 m square
+      default: r2 = 0.25f * (x + y + z); break;                                 // 1 m box or sphere
+    }
+    const float r = std::sqrt(r2);
+    for (const glm::vec4& pl : planes_)
+      if (glm::dot(Vec3(pl), c) + pl.w < -r) return false;
+    return true;
+  }
+
+ private:
+  glm::vec4 planes_[6];
+};
+
+}  // namespace
+
 void GlRenderer::BindInstances(std::size_t first) {
   const auto stride = static_cast<GLsizei>(sizeof(Instance));
   const std::size_t base = first * sizeof(Instance);
@@ -304,9 +349,13 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
   // them; see-through ones after, far to near. Each bucket is one pattern's program and one shape,
   // split into one draw call per set of lights.
   static_assert(kMaxFrameLights <= 32, "a draw's lights are a 32-bit mask");
-  order_.resize(list.meshes.size());
+  // Only what can be in view is sorted and drawn: a house or a yard seen from inside leaves most of
+  // itself behind the eye or off to the side, and every draw costs the software rasteriser its set-up.
+  const ViewVolume view(viewProj);
+  order_.clear();
   for (std::size_t i = 0; i < list.meshes.size(); ++i) {
     const engine::MeshDraw& m = list.meshes[i];
+    if (!view.MayShow(m)) continue;
     const int p = std::clamp(static_cast<int>(m.primitive), 0, kPrimitiveCount - 1);
     const int pattern = std::clamp(static_cast<int>(m.pattern), 0, kPatternCount - 1);
     const bool seeThrough = m.color.a < 0.999f;
@@ -315,15 +364,16 @@ void GlRenderer::DrawMeshes(const engine::RenderList& list, const Mat4& viewProj
     const DrawLights picked = lights_.Pick(m);
     std::uint32_t mask = 0;
     for (int k = 0; k < picked.count; ++k) mask |= 1u << picked.index[k];
-    order_[i] = {(seeThrough ? kPatternCount * kPrimitiveCount : 0) + pattern * kPrimitiveCount + p, mask,
-                 seeThrough ? -depth : depth, static_cast<std::uint32_t>(i)};
+    order_.push_back({(seeThrough ? kPatternCount * kPrimitiveCount : 0) + pattern * kPrimitiveCount + p, mask,
+                      seeThrough ? -depth : depth, static_cast<std::uint32_t>(i)});
   }
+  if (order_.empty()) return;
   std::sort(order_.begin(), order_.end(), [](const DrawRef& a, const DrawRef& b) {
     if (a.bucket != b.bucket) return a.bucket < b.bucket;
     if (a.lightMask != b.lightMask) return a.lightMask < b.lightMask;
     return a.depth < b.depth;
   });
-  instances_.resize(list.meshes.size());
+  instances_.resize(order_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) {
     const engine::MeshDraw& m = list.meshes[order_[i].mesh];
     Instance& inst = instances_[i];
