@@ -6,15 +6,12 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include "SoundPeak.h"
 
 namespace engine {
 namespace {
 
-int Peak(const std::vector<std::int16_t>& pcm) {
-  int peak = 0;
-  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
 
 int ZeroCrossings(const std::vector<std::int16_t>& pcm, std::size_t from, std::size_t to) {
   int n = 0;

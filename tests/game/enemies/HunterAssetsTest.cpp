@@ -14,14 +14,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/Hunter.h"
 #include "game/puzzles/DoorBase.h"
+#include "SoundPeak.h"
 
 namespace {
 
-int Peak(const std::vector<std::int16_t>& pcm) {
-  int peak = 0;
-  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
 
 TEST(HunterAssets, EveryCatchSoundIsHeardAndGoneWithItsObject) {
   engine::SoundSynth synth;

@@ -10,14 +10,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene_io/Resources.h"
 #include "game/ui/InstantiateOnCanvas.h"
+#include "SoundPeak.h"
 
 namespace {
 
-int Peak(const std::vector<std::int16_t>& pcm) {
-  int peak = 0;
-  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
 
 // The crashes and chimes of breaking things, the car and the radio are sounds the synthesiser can make.
 TEST(ShippedResources, EverySoundTheDevicesCreateHasAClipThatCanBeHeard) {

@@ -10,14 +10,11 @@
 #include "TestEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "SoundPeak.h"
 
 namespace {
 
-int Peak(const std::vector<std::int16_t>& pcm) {
-  int peak = 0;
-  for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
 
 struct EndingSound {
   const char* resource;
