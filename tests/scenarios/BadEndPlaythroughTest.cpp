@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+void PrintTo(const BadEnd& c, std::ostream* os) { *os << c.script; }
 
 class BadEndPlaythrough : public ::testing::TestWithParam<std::tuple<BadEnd, unsigned>> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,6 +29,8 @@ struct Catch {
   engine::Vec3 start;    // where the hunter is put back: her start, his post
 };
 
+void PrintTo(const Catch& c, std::ostream* os) { *os << c.hunter << " in mode " << c.mode; }
+
 class HuntScenario : public ::testing::TestWithParam<Catch> {};
 
 TEST_P(HuntScenario, StandingInTheOpenThePlayerIsCaughtAndSentBackOrTheRunEnds) {
@@ -45,6 +48,7 @@ TEST_P(HuntScenario, StandingInTheOpenThePlayerIsCaughtAndSentBackOrTheRunEnds) 
   ASSERT_NE(hunterObject, nullptr);
   auto* hunter = hunterObject->GetComponent<Hunter>();
   ASSERT_NE(hunter, nullptr);
+  ASSERT_NE(runner.Find("SpawnPoint"), nullptr);
   const engine::Vec3 spawn = runner.Find("SpawnPoint")->transform().position();
   std::ostringstream put;
   put << "teleport FPSController " << c.standAt.x << ' ' << c.standAt.y << ' ' << c.standAt.z;
@@ -119,7 +123,13 @@ Wander WanderTheHouse(int mode, unsigned seed) {
     return w;
   }
   engine::GameObject* player = runner.Find("FPSController");
-  Hunter* hunters[] = {runner.Find("GrandMA")->GetComponent<Hunter>(), runner.Find("GrandPA")->GetComponent<Hunter>()};
+  engine::GameObject* ma = runner.Find("GrandMA");
+  engine::GameObject* pa = runner.Find("GrandPA");
+  if (!player || !ma || !pa) {
+    ADD_FAILURE() << "the house lacks the player or a hunter";
+    return w;
+  }
+  Hunter* hunters[] = {ma->GetComponent<Hunter>(), pa->GetComponent<Hunter>()};
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f), hold(0.5f, 2.5f);
   engine::Vec3 last = player->transform().position();
