@@ -96,8 +96,10 @@ TEST_P(BadEndPlaythrough, CaughtInHardModeTheHuntersEndingPlaysToThePanelAndTheM
 constexpr BadEnd kOldWoman{"badend-oldwoman.txt", "game", 0, "chapter1granny1", "chapter1grandpa1", 22.34f};
 constexpr BadEnd kOldMan{"badend-oldman.txt", "game3", 1, "chapter1grandpa1", "chapter1granny1", 20.7f};
 
+// With seed 3 the old woman comes late, from the pumpkin in the hall; with seed 6 she catches the player on
+// the way to her table.
 INSTANTIATE_TEST_SUITE_P(Scripts, BadEndPlaythrough,
-                         ::testing::Combine(::testing::Values(kOldWoman, kOldMan), ::testing::Values(1u, 2u, 3u)),
+                         ::testing::Combine(::testing::Values(kOldWoman, kOldMan), ::testing::Values(1u, 3u, 6u)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).number == 0 ? "OldWoman" : "OldMan") +
                                   "Seed" + std::to_string(std::get<1>(info.param));
