@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ struct StickWalker : Component {
   }
 };
 
+// Takes the player out of the scene once they come within 5 m, as a catch or an ending does.
+struct Ambush : Component {
+  void Update() override {
+    GameObject* p = Engine::Get().FindWithTag("Player");
+    if (p && glm::distance(p->transform().position(), transform().position()) < 5.0f) Engine::Get().LoadScene("elsewhere");
+  }
+};
+
 // A 20 x 20 m floor with a wall along x = 0 open at z = 5..7, a player at (-5, 0, 0) looking along +z, and things
 // to press.
 constexpr const char* kRoom = R"({"objects":[
@@ -59,14 +68,16 @@ class RunnerWorldCommandsTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     assets_ = pattern;
     std::filesystem::create_directories(assets_ / "scenes");
-    std::ofstream(assets_ / "scenes" / "build.json") << R"({"scenes": ["room"]})";
+    std::ofstream(assets_ / "scenes" / "build.json") << R"({"scenes": ["room", "elsewhere"]})";
     std::ofstream(assets_ / "scenes" / "room.json") << kRoom;
+    std::ofstream(assets_ / "scenes" / "elsewhere.json") << R"({"objects": []})";
     headless::RunnerOptions options;
     options.scene = "room";
     options.assetsDir = assets_.string();
     runner_ = std::make_unique<headless::Runner>(options, out_);
     runner_->engine().registry().Register<PressLog>("PressLog");
     runner_->engine().registry().Register<StickWalker>("StickWalker");
+    runner_->engine().registry().Register<Ambush>("Ambush");
     ASSERT_TRUE(runner_->Start()) << runner_->error();
     runner_->RunFrames(30);  // stand on the floor
   }
@@ -135,6 +146,14 @@ TEST_F(RunnerWorldCommandsTest, WalktoSteersRoundTheWallUntilWithinReach) {
   ASSERT_TRUE(Run("walkto radio 0.8")) << runner_->error();
   const Vec3 q = Position("player");
   EXPECT_LE(glm::length(Vec2(q.x + 5, q.z - 3)), 0.8f);
+}
+
+// A hard-mode catch on the way loads the bad ending: the script goes on from there.
+TEST_F(RunnerWorldCommandsTest, WalktoEndsWithoutAnErrorWhenTheSceneChangesOnTheWay) {
+  runner_->Find("goal")->AddComponent(std::make_unique<Ambush>(), "Ambush");
+  ASSERT_TRUE(Run("walkto goal")) << runner_->error();
+  EXPECT_EQ(runner_->engine().activeScene().name(), "elsewhere");
+  EXPECT_EQ(runner_->engine().input().KeyAxis(), Vec2(0.0f));
 }
 
 TEST_F(RunnerWorldCommandsTest, WalktoFailsWithoutAPathOrWhenItCannotArrive) {

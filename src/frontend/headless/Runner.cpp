@@ -119,6 +119,7 @@ struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::Applicati
   void Emit(const Json& j) { runner.out_ << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }
 
   void OnSceneLoaded(const engine::Scene& s) override {
+    ++sceneLoads;
     Json j = Event("scene");
     j["name"] = s.name();
     Emit(j);
@@ -168,6 +169,7 @@ struct Runner::Impl : engine::EngineListener, engine::LogSink, engine::Applicati
   Runner& runner;
   engine::Engine engine;
   std::filesystem::path tempData;
+  int sceneLoads = 0;  // so far: a walk ends when one comes
 };
 
 Runner::Runner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
@@ -317,8 +319,11 @@ bool Runner::WalkTo(const std::string& name, float within) {
     if (dragging) e.input().PointerUp(kLookFinger, finger);
   };
   const float start = engine::Time::time();
+  const int loadsBefore = impl_->sceneLoads;
   std::vector<engine::Vec3> corners;
   for (;;) {
+    // A catch or an ending took the player out of the scene: the walk is over, not failed.
+    if (impl_->sceneLoads != loadsBefore) break;
     engine::GameObject* target = Find(name);
     if (!target) return fail("walkto: no active object named \"" + name + "\"");
     engine::GameObject* player = e.FindWithTag("Player");

@@ -58,7 +58,8 @@ class Runner {
   // Turns the player's view to face an object (test aid).
   bool Aim(const std::string& objectName);
   // Autopilot: steers the joystick along a navmesh path until the player is within `within` metres of the
-  // object, across the ground; fails when there is no path or after 60 s of game time.
+  // object, across the ground; fails when there is no path or after 60 s of game time, and ends (true) when
+  // a scene loads on the way.
   bool WalkTo(const std::string& objectName, float within = 1.5f);
 
  private:

@@ -2,9 +2,13 @@
 // ghost mode; and how long the sight flag outlives the last sighting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "HunterFixture.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanPa.h"
+#include "engine/nav/NavMeshAgent.h"
 
 namespace {
 
@@ -60,6 +64,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, HunterSight, ::testing::Values(
     SightCase{"man_easy_outside", true, kEasy, 10, 110, false},
     SightCase{"man_ghost", true, kGhost, 3, 0, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The mode's speed rides on the same start-up as its view angle; ghost and classic keep the scene's 2.5.
+TEST_F(HunterFixture, EachModeGivesItsSpeedOrKeepsTheScenes) {
+  struct Case {
+    bool oldMan;
+    int mode;
+    float speed;  // m/s
+  };
+  for (const Case& c : {Case{false, kGhost, 2.5f}, Case{false, kClassic, 2.5f}, Case{false, kHard, 3.5f},
+                        Case{false, kEasy, 1.8f}, Case{true, kGhost, 2.5f}, Case{true, kClassic, 2.5f},
+                        Case{true, kHard, 3.8f}, Case{true, kEasy, 2.0f}}) {
+    SCOPED_TRACE(std::string(c.oldMan ? "old man" : "old woman") + " mode " + std::to_string(c.mode));
+    if (c.oldMan) {
+      Room<HumanPa>(c.mode, "HumanPa", "CameraGrandPA", "GrandPA");
+    } else {
+      Room<HumanMa>(c.mode);
+    }
+    t_.Frames(1);
+    EXPECT_FLOAT_EQ(hunter_->gameObject().GetComponent<engine::NavMeshAgent>()->speed, c.speed);
+  }
+}
+
+// A sighting from afar while she searches ends the search at once, and the end of a search picks a landmark
+// after the sighting wrote the player's place: she turns to the player only on the next frame's sighting.
+TEST_F(HunterFixture, ASightingDuringASearchEndsItWithALandmarkAndTheNextFrameSendsHerToThePlayer) {
+  Room<HumanMa>(1);
+  VariblesGlobal::PlayerHide = 1;
+  t_.Frames(1);
+  HumanMa::PositionGo = {0, 0, 1};  // where she stands: she searches there
+  t_.Frames(2);
+  ASSERT_EQ(hunter_->state(), Hunter::kSearch);
+  VariblesGlobal::PlayerHide = 0;
+  PutPlayer(0, 6);
+  t_.Frames(1);
+  EXPECT_EQ(hunter_->state(), Hunter::kWalk);
+  const engine::Vec3 landmark = HumanMa::PositionGo;
+  EXPECT_TRUE(std::abs(landmark.x) == 12.0f || (landmark.x == 0.0f && landmark.z == 15.0f))
+      << landmark.x << " " << landmark.z;  // one of the five, not the player
+  t_.Frames(1);
+  EXPECT_FLOAT_EQ(HumanMa::PositionGo.z, 6.0f);
+}
 
 TEST_F(HunterFixture, AHiddenPlayerIsNotSeenAndNotCaughtEvenAtArmsLength) {
   Room<HumanMa>(1);
