@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -35,6 +36,7 @@ struct Escape {
   const char* other;        // the other way's, which must stay 0
   int final2;               // VariblesGlobal::game2_Final: which ending "final2" plays
 };
+void PrintTo(const Escape& e, std::ostream* os) { *os << e.script; }
 
 class RiverEscapePlaythrough : public ::testing::TestWithParam<std::tuple<Escape, unsigned>> {
  protected:
