@@ -1,6 +1,7 @@
-// The dog in chapter two's own yard: the old man's walk through the garden gate sends it on patrol, the
+// The dog in chapter two's own yard: the old man's walk out of the garden sends it on patrol, the
 // dark door decides which patrol points it may use and what its bite costs, and the paddle and the board
-// send it to the jetty and the bridgehead, by the yard's own paths through the open dark door.
+// send it to the jetty and the bridgehead, by the yard's own paths through the open dark door, straight
+// enough to be there in well under half a minute.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -67,7 +68,7 @@ class YardDog : public ::testing::Test {
   std::unique_ptr<headless::Runner> runner_;
 };
 
-TEST_F(YardDog, TheOldManThroughTheGardenGateSendsItOnPatrolOfTheFrontYardOnly) {
+TEST_F(YardDog, TheOldMansWayOutOfTheGardenSendsItOnPatrolOfTheFrontYardOnly) {
   Start(0);  // ghost: the old man still answers the shed door's alert, nobody is caught
   Run("wait 5");
   EXPECT_LT(Flat(DogAt(), runner_->Find("GrandPA")->transform().position()), 3.0f) << "it left the old man";
@@ -77,7 +78,7 @@ TEST_F(YardDog, TheOldManThroughTheGardenGateSendsItOnPatrolOfTheFrontYardOnly) 
     Run("wait 1");
     if (VariblesGlobal::game2_PosGrandPA == 1) points.insert(PatrolPoint());
   }
-  EXPECT_EQ(VariblesGlobal::game2_PosGrandPA, 1) << "the old man never went through the garden gate";
+  EXPECT_EQ(VariblesGlobal::game2_PosGrandPA, 1) << "the old man left the garden by no marked spot";
   EXPECT_TRUE(runner_->Find("game2PaTrigger") == nullptr || runner_->Find("game2PaTriggerPorch") == nullptr);
   points.erase(-1);  // the old man's heels, before it first picked a point
   EXPECT_EQ(points, (std::set<int>{0, 1})) << "with the dark door locked only the front yard's two points";
