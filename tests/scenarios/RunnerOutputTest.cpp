@@ -110,7 +110,8 @@ TEST(RunnerOutput, ChapterOneStartsAFreshRunAndTheDumpsShowIt) {
 }
 
 TEST(RunnerOutput, DogChapterBarksAtFifteenAndThirtyEightSecondsWhereTheDogIs) {
-  const Output run = Play(Options("game2"), "wait 40\ndump objects DogGrandPa\n");
+  // Ghost mode: nobody hunts the player, so the dog keeps to the old man's side on the porch.
+  const Output run = Play(Options("game2"), "set GameMode 0\nwait 40\ndump objects DogGrandPa\n");
   ASSERT_TRUE(run.ok) << run.error;
   std::vector<Json> barks;
   for (const Json& s : run.Events("sound")) {

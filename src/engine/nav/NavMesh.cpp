@@ -149,7 +149,7 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   const int ntris = static_cast<int>(areas.size());
   float bmin[3], bmax[3];
   WalkableBounds(in, areas, s, bmin, bmax);
-  // Past the budget the cells grow until the grid fits; watershed regions cost too much on such grids.
+  // Past the budget the cells grow until the grid fits.
   float cellSize = s.cellSize;
   const double columns = static_cast<double>(bmax[0] - bmin[0]) * (bmax[2] - bmin[2]) / (cellSize * cellSize);
   const bool large = s.cellBudget > 0 && columns > s.cellBudget;
@@ -218,9 +218,11 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
     return fail("building the compact heightfield failed");
   hf.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("eroding by the agent radius failed");
-  const bool regions = large ? rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)
-                              : rcBuildDistanceField(&ctx, *chf) &&
-                                    rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+  // Watershed regions on every grid, large ones too: monotone regions bake faster but leave long strips
+  // along fences and shores whose polygons miss links to their neighbours, so paths across a yard went round
+  // the far corner of a fence (a dog sent to the jetty ran some 60 m out of its way).
+  const bool regions = rcBuildDistanceField(&ctx, *chf) &&
+                       rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
   if (!regions) return fail("building regions failed");
 
   RcOwned<rcContourSet> cset(rcAllocContourSet(), rcFreeContourSet);

@@ -31,7 +31,7 @@ struct NavSettings {
   float agentMaxClimb = 0.4f;  // metres, highest step an agent walks up
   float agentMaxSlope = 45;    // degrees, 0..90
   // Columns of the voxel grid a bake aims to stay within: a larger level gets coarser cells (up to the agent's
-  // radius) and quicker monotone regions, so a 120 m yard bakes at load in a few tens of milliseconds.
+  // radius), so a 120 m yard bakes at load in about a tenth of a second.
   int cellBudget = 250000;
   double maxCells = 4'000'000;  // grid cells a bake may allocate: about 200 x 200 m at 0.1 m cells
 };

@@ -178,6 +178,7 @@ TEST_F(GameLoadTest, DogChapterTakesTheMeatsHome) {
 }
 
 TEST_F(GameLoadTest, DogBarksAfterFifteenAndThirtyEightSecondsOfEachCycle) {
+  VariblesGlobal::GameMode = 0;  // ghost: no bite restarts the chapter and its count of the cycle
   ASSERT_TRUE(t.Load("game2"));
   t.Frames(899);  // just under 15 s
   EXPECT_EQ(counter.barks, 0);
