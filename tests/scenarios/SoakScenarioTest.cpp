@@ -309,7 +309,7 @@ TEST_P(Soak, AnHourOfRandomInputKeepsMemoryFlat) {
     double share;  // and relative to the early floor
   };
   const Measure measures[] = {
-      {"live heap (MiB)", [](const Sample& s) { return s.heapMiB; }, 4.0, 0.05},
+      {"live heap (MiB)", [](const Sample& s) { return s.heapMiB; }, 1.5, 0.05},
       {"objects", [](const Sample& s) { return static_cast<double>(s.objects); }, 20.0, 0.05},
       {"physics bodies", [](const Sample& s) { return static_cast<double>(s.bodies); }, 10.0, 0.05},
       {"sound sources", [](const Sample& s) { return static_cast<double>(s.sounds); }, 10.0, 0.05},
@@ -317,10 +317,11 @@ TEST_P(Soak, AnHourOfRandomInputKeepsMemoryFlat) {
   for (const Measure& m : measures) {
     const double early = Floor(samples, 0, third, m.value);
     const double later = Floor(samples, late, samples.size(), m.value);
-    EXPECT_LE(later, early + m.slack + early * m.share)
-        << chapter << ": " << m.what << " kept growing: its floor rose from " << early << " (first third) to " << later
-        << " (last third) over " << samples.back().t - samples.front().t << " s of play\n"
-        << Table(samples);
+    char why[200];
+    std::snprintf(why, sizeof(why), "%s: %s kept growing: its floor rose from %.2f (first third) to %.2f (last third) "
+                  "over %.0f s of play", chapter.c_str(), m.what, early, later,
+                  static_cast<double>(samples.back().t - samples.front().t));
+    EXPECT_LE(later, early + m.slack + early * m.share) << why << "\n" << Table(samples);
   }
 }
 
