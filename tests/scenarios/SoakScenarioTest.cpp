@@ -103,6 +103,7 @@ class RandomPlayer {
       Wait(Real(0.5f, 5.0f));
     }
     Frames(Uniform(0, 10));
+    Track();
   }
 
   void Sample(std::vector<::Sample>& out) {
@@ -121,6 +122,7 @@ class RandomPlayer {
   bool inChapter() { return engine_.activeScene().name() == chapter_; }
   float sinceChapterLoad() const { return engine::Time::time() - chapterSince_; }
   int chapterLoads() const { return chapterLoads_; }
+  float walked() const { return walked_; }  // metres the player went in the chapter, across the ground
   const std::vector<std::string>& visited() const { return visited_; }
 
  private:
@@ -132,6 +134,20 @@ class RandomPlayer {
   engine::Vec2 Screen() const {
     return {static_cast<float>(engine::Application::screenWidth()),
             static_cast<float>(engine::Application::screenHeight())};
+  }
+
+  // A player who never gets anywhere means the input stopped reaching the game: a stuck state.
+  void Track() {
+    engine::GameObject* player = inChapter() ? engine_.FindWithTag("Player") : nullptr;
+    if (!player) {
+      tracking_ = false;
+      return;
+    }
+    const engine::Vec3 at = player->transform().position();
+    const float step = glm::length(engine::Vec2(at.x - lastAt_.x, at.z - lastAt_.z));
+    if (tracking_ && step < 5.0f) walked_ += step;  // a longer step is a teleport: a catch, a respawn
+    lastAt_ = at;
+    tracking_ = true;
   }
 
   // An ending scene, the menu or another chapter the game went to is played for a while, then the chapter again.
@@ -236,6 +252,9 @@ class RandomPlayer {
   float chapterSince_ = 0.0f;
   int chapterLoads_ = 0;
   std::vector<std::string> visited_;
+  bool tracking_ = false;
+  engine::Vec3 lastAt_{0.0f};
+  float walked_ = 0.0f;
 };
 
 std::string Table(const std::vector<Sample>& samples) {
@@ -295,8 +314,10 @@ TEST_P(Soak, AnHourOfRandomInputKeepsMemoryFlat) {
   }
   std::string scenes;
   for (const auto& s : player.visited()) scenes += " " + s;
-  std::printf("soak %s: %.0f s of game time, chapter loaded %d times, scenes:%s\n%s", chapter.c_str(),
-              static_cast<double>(engine::Time::time()), player.chapterLoads(), scenes.c_str(), Table(samples).c_str());
+  std::printf("soak %s: %.0f s of game time, chapter loaded %d times, %.0f m walked, scenes:%s\n%s",
+              chapter.c_str(), static_cast<double>(engine::Time::time()), player.chapterLoads(),
+              static_cast<double>(player.walked()), scenes.c_str(), Table(samples).c_str());
+  EXPECT_GT(player.walked(), length / 60.0f) << "the player hardly moved: the input stopped reaching the game";
   ASSERT_GE(samples.size(), 6u) << "too few samples in the chapter to judge\n" << Table(samples);
 
   // The floor of the last third against the floor of the first third.
