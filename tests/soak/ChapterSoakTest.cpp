@@ -2,9 +2,9 @@
 // random points of the screen and clicks on whatever button is up, all through the pointer and key input a
 // device delivers. Catches, bad endings and escapes may happen; an ending scene or the menu is left for the
 // chapter again after a while. After a warm-up the live heap and the counts of objects, physics bodies and sound
-// sources are sampled, and none of them may climb. The sanitizer build plays the full length
-// (TARNWICK_SOAK_SECONDS, overridden by the environment variable of that name), so a leak, a bad access or
-// undefined behaviour anywhere on the way fails the run.
+// sources are sampled, and none of them may climb; the player must also get somewhere, or the input stopped
+// reaching the game. The sanitizer build plays a full hour (TARNWICK_SOAK_SECONDS, overridden by the environment
+// variable of that name), so a leak, a bad access or undefined behaviour anywhere on the way fails the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
