@@ -282,7 +282,7 @@ class Soak : public ::testing::TestWithParam<const char*> {
   void TearDown() override { VariblesGlobal::Reset(); }
 };
 
-TEST_P(Soak, AnHourOfRandomInputKeepsMemoryFlat) {
+TEST_P(Soak, RandomPlayKeepsMemoryFlat) {
   const std::string chapter = GetParam();
   const float length = SoakSeconds();
   ASSERT_GT(length, 0.0f);
