@@ -1,6 +1,7 @@
 // Chapter three's car escape, played from the main menu as the shipped script plays it: ghost mode, the farm's
 // gates opened one by one through real taps, the car filled, both wheels mounted and the key turned. The script
-// is the one in tests/playthroughs, so what CI plays is what a person can read and replay with tarnwick-sim.
+// is the one in tests/playthroughs and ends on the ending's main-menu button, so what CI plays is what a person
+// can read and replay with tarnwick-sim.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "CarEndingLog.h"
 #include "engine/core/Engine.h"
 #include "engine/net/TestHttpServer.h"
 #include "frontend/headless/Runner.h"
@@ -42,7 +44,7 @@ class Car3Playthrough : public ::testing::TestWithParam<unsigned> {
 };
 
 // Each seed puts the five random items at other points of the yard; the script must not care where.
-TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEnding) {
+TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEndingAndBack) {
   const fs::path script = fs::path(TARNWICK_ASSETS_DIR).parent_path() / "tests" / "playthroughs" / "car3.txt";
   const std::string text = Slurp(script);
   ASSERT_FALSE(text.empty()) << script;
@@ -53,6 +55,7 @@ TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEnding) {
   options.probeUrl = online.Url();
   options.dataDir = dataDir_.string();
   options.seed = GetParam();
+  options.language = "English";
   std::ostringstream out;
   headless::Runner runner(options, out);
   ASSERT_TRUE(runner.Start()) << runner.error();
@@ -61,8 +64,8 @@ TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEnding) {
   const std::string log = out.str();
   const size_t chapter = log.find(R"("event":"scene","name":"game3")");
   ASSERT_NE(chapter, std::string::npos) << "chapter three never loaded";
-  EXPECT_NE(log.find(R"("event":"scene","name":"final")", chapter), std::string::npos) << "the car never left";
-  EXPECT_EQ(runner.engine().activeScene().name(), "final");
+  testing_support::ExpectCarEndingThenMenu(log.substr(chapter));
+  EXPECT_EQ(runner.engine().activeScene().name(), "main");
   EXPECT_EQ(VariblesGlobal::GameMode, 0) << "played in ghost mode";
   EXPECT_EQ(VariblesGlobal::Achievement1, 1);
   EXPECT_GE(VariblesGlobal::Level, 1);

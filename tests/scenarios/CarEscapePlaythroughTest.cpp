@@ -1,5 +1,6 @@
 // Chapter one escaped by car, played by the shipped script tests/playthroughs/car.txt: from the main menu
-// to the ending through real input, then the save file read as the next start of the game would find it.
+// to the ending, its end panels and its main-menu button through real input, then the save file read as the
+// next start of the game would find it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CarEndingLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/TestHttpServer.h"
 #include "frontend/headless/Runner.h"
@@ -42,7 +44,7 @@ class CarEscapePlaythrough : public ::testing::TestWithParam<unsigned> {
   fs::path dataDir_;
 };
 
-TEST_P(CarEscapePlaythrough, ReachesTheEndingAndSavesTheEscape) {
+TEST_P(CarEscapePlaythrough, ReachesTheEndingSavesTheEscapeAndReturnsToTheMenu) {
   const std::string script = Slurp(fs::path(TARNWICK_ASSETS_DIR) / ".." / "tests" / "playthroughs" / "car.txt");
   ASSERT_FALSE(script.empty()) << "tests/playthroughs/car.txt is missing";
   TestHttpServer online(TestHttpServer::Mode::Reply, 204);
@@ -60,7 +62,7 @@ TEST_P(CarEscapePlaythrough, ReachesTheEndingAndSavesTheEscape) {
   }
   const std::string log = out.str();
   EXPECT_NE(log.find(R"("event":"scene","name":"game")"), std::string::npos);
-  EXPECT_NE(log.find(R"("event":"scene","name":"final")"), std::string::npos) << "the car never left";
+  testing_support::ExpectCarEndingThenMenu(log);
   EXPECT_NE(log.find(R"("path":"Sound/SoundComplete")"), std::string::npos);
 
   const fs::path save = dataDir_ / "saves" / "save.txt.json";

@@ -311,7 +311,8 @@ void Engine::SendToComponents(GameObject& object, const std::function<void(Compo
   }
 }
 
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
+template <class F>
+void Engine::EachActiveComponent(F&& call) {
   for (Scene* s : {active_.get(), &persistent_}) {
     const auto& objs = s->objects();
     for (size_t i = 0; i < objs.size(); ++i) {
@@ -326,6 +327,8 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call)
     }
   }
 }
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) { EachActiveComponent(call); }
 
 void Engine::RunStarts() {
   for (Scene* s : {active_.get(), &persistent_}) {
@@ -351,7 +354,7 @@ void Engine::RunFixedSteps(float dt) {
     fixedAccumulator_ -= Time::kFixedStep;
     ++steps;
     Time::SetInFixedStep(true);
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    EachActiveComponent([](Component& c) { c.FixedUpdate(); });
     if (physics_) physics_->Step(Time::kFixedStep);
     Time::SetInFixedStep(false);
   }
@@ -359,7 +362,7 @@ void Engine::RunFixedSteps(float dt) {
 }
 
 void Engine::RunUpdates() {
-  ForEachActiveComponent([](Component& c) { c.Update(); });
+  EachActiveComponent([](Component& c) { c.Update(); });
 }
 
 void Engine::Render() {

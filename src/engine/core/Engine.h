@@ -124,6 +124,9 @@ class Engine {
   void ForEachActiveComponent(const std::function<void(Component&)>& call);
 
  private:
+  // The walk behind ForEachActiveComponent, inlined for the per-frame passes.
+  template <class F>
+  void EachActiveComponent(F&& call);
   void RunStarts();
   void RunFixedSteps(float dt);
   void RunUpdates();

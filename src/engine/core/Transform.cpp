@@ -15,28 +15,54 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+void Transform::Invalidate() {
+  if (dirty_) return;  // its subtree is dirty already
+  dirty_ = true;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::Refresh() const {
+  if (!dirty_) return;
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * localMatrix();
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  dirty_ = false;
+}
+
 Mat4 Transform::localToWorld() const {
-  return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+  Refresh();
+  return world_;
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+  if (!parent_) return localPosition_;
+  parent_->Refresh();
+  return Vec3(parent_->world_ * Vec4(localPosition_, 1.0f));
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world;
+  SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world);
 }
 
 void Transform::SetRotation(Quat world) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -53,11 +79,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  dirty_ = false;  // so the subtree is marked below, whatever it was
+  Invalidate();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
-    localScale_ = scale / glm::max(ps, Vec3(1e-6f));
+    SetLocalScale(scale / glm::max(ps, Vec3(1e-6f)));
   }
   owner_.OnParentChanged();
 }

@@ -21,10 +21,19 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = EulerDegrees(degrees); }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Invalidate();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    Invalidate();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Invalidate();
+  }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -52,12 +61,21 @@ class Transform {
   Transform* FindChild(std::string_view name) const;  // direct children, any activity
 
  private:
+  // World placement is read far more often than it changes (physics sync, sight checks, rendering), so it is
+  // kept until this transform or one above it changes. A dirty transform's whole subtree is dirty.
+  void Invalidate();
+  void Refresh() const;
+
   GameObject& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable bool dirty_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 worldScale_{1.0f};
 };
 
 }  // namespace engine

@@ -6,7 +6,14 @@
 
 namespace engine {
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  const std::size_t count = gameObject().components().size();
+  if (count != rigidbodyLookedUpAt_ || (rigidbody_ && rigidbody_->removed())) {
+    rigidbody_ = gameObject().GetComponent<Rigidbody>();
+    rigidbodyLookedUpAt_ = count;
+  }
+  return rigidbody_;
+}
 
 void Collider::OnEnable() {
   if (PhysicsRuntime* physics = PhysicsRuntime::Get("collider")) physics->Add(*this);

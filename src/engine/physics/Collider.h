@@ -1,6 +1,8 @@
 #pragma once
 // Base of the collider components. While enabled on an active object a collider is one body in the physics
 // world that follows its object: static without a Rigidbody, else the Rigidbody's motion.
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -37,6 +39,10 @@ class Collider : public Component {
   float builtMass_ = 1.0f;
   Vec3 syncedPosition_{0.0f};
   Quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // The physics sync asks for the Rigidbody every step. Components keep their memory as long as their object,
+  // so the answer holds until a component is added or the one found is removed.
+  mutable Rigidbody* rigidbody_ = nullptr;
+  mutable std::size_t rigidbodyLookedUpAt_ = 0;  // component count at the last lookup; 0: never
 };
 
 }  // namespace engine

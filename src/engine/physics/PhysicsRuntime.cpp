@@ -26,7 +26,7 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
 void MotionFor(const Collider& c, const Rigidbody* leaving, Motion& motion, float& mass) {
   motion = Motion::Static;
   mass = 1.0f;
-  const Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
+  const Rigidbody* rb = c.attachedRigidbody();
   if (!rb || rb == leaving || !rb->enabled()) return;
   if (rb->collider() != &c) {
     motion = Motion::Kinematic;

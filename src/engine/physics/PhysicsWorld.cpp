@@ -256,6 +256,8 @@ void* PhysicsWorld::User(BodyId id) const {
   return found == impl_->bodies.end() ? nullptr : found->second->user;
 }
 
+std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   if (!Finite(gravity)) return;
   // Bullet hands new gravity only to awake bodies, so wake them all first.

@@ -37,6 +37,7 @@ class PhysicsWorld {
   Vec3 Velocity(BodyId id) const;
   void SetVelocity(BodyId id, Vec3 velocity);  // dynamic bodies only
   void* User(BodyId id) const;                 // nullptr for unknown ids
+  std::size_t bodyCount() const;               // bodies and characters in the world, enabled or not
   void SetGravity(Vec3 gravity);               // m/s^2, default (0, -9.81, 0)
 
   // One fixed step of dt seconds, then Events() holds what began or ended in it.
