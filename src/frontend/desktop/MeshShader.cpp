@@ -64,18 +64,27 @@ float FastInverseSqrt(float x) {
 
 vec3 FastNormalize(vec3 v) { return v * FastInverseSqrt(dot(v, v)); }
 
-float Hash(vec2 cell) {
-  uvec2 q = uvec2(ivec2(floor(cell)) + 32768);
-  uint h = q.x * 374761393u + q.y * 668265263u;
+const uint kHashX = 374761393u, kHashY = 668265263u;
+
+// A cell's hash starts as x * kHashX + y * kHashY, so a neighbour's start is one add away.
+uint HashStart(vec2 wholeCell) {
+  uvec2 q = uvec2(ivec2(wholeCell) + 32768);
+  return q.x * kHashX + q.y * kHashY;
+}
+
+float HashFinish(uint h) {
   h = (h ^ (h >> 13u)) * 1274126177u;
   return float((h ^ (h >> 16u)) & 0xffffu) * (1.0 / 65535.0);
 }
+
+float Hash(vec2 cell) { return HashFinish(HashStart(floor(cell))); }
 
 float Noise(vec2 p) {
   vec2 i = floor(p);
   vec2 f = p - i;
   vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+  uint h = HashStart(i);
+  return mix(mix(HashFinish(h), HashFinish(h + kHashX), u.x), mix(HashFinish(h + kHashY), HashFinish(h + kHashX + kHashY), u.x), u.y);
 }
 
 // 1 inside a cell, falling to 0 on a line of `width` at each edge of a unit cell; the line widens
