@@ -10,6 +10,7 @@ namespace desktop {
   X(PFNGLCLEARPROC, Clear) X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLENABLEPROC, Enable)               \
   X(PFNGLFINISHPROC, Finish)                                                                           \
   X(PFNGLDISABLEPROC, Disable) X(PFNGLBLENDFUNCPROC, BlendFunc) X(PFNGLDEPTHMASKPROC, DepthMask)       \
+  X(PFNGLSCISSORPROC, Scissor) X(PFNGLCLEARDEPTHPROC, ClearDepth)                                     \
   X(PFNGLDEPTHFUNCPROC, DepthFunc) X(PFNGLCULLFACEPROC, CullFace) X(PFNGLFRONTFACEPROC, FrontFace)     \
   X(PFNGLPOLYGONOFFSETPROC, PolygonOffset) X(PFNGLPIXELSTOREIPROC, PixelStorei)                        \
   X(PFNGLREADBUFFERPROC, ReadBuffer) X(PFNGLREADPIXELSPROC, ReadPixels)                                \

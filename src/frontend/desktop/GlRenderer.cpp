@@ -26,41 +26,41 @@ const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform mat4 uTransform;
 uniform vec3 uEye;
 uniform vec2 uFog;  // start, 1 / (end - start)
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 out float vFog;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vMode = aMode;
   vFog = clamp((length(aPos - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
   gl_Position = uTransform * vec4(aPos, 1.0);
 }
 )";
 
-const char* const kSpriteFragment = R"(#version 330 core
+// One program per quad mode: a software rasteriser runs both sides of a branch for every pixel, so
+// a full-screen flat panel would pay for a texture fetch and a disc edge it never uses.
+const char* const kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (vMode > 1.5) {
-    c.a *= texture(uTexture, vUv).r;
-  } else if (vMode > 0.5) {
-    float d = length(vUv - vec2(0.5)) * 2.0;
-    float edge = fwidth(d);
-    c.a *= 1.0 - smoothstep(1.0 - edge, 1.0, d);
-  }
+#if MODE == 2
+  c.a *= texture(uTexture, vUv).r;
+#elif MODE == 1
+  float d = length(vUv - vec2(0.5)) * 2.0;
+  float edge = fwidth(d);
+  c.a *= 1.0 - smoothstep(1.0 - edge, 1.0, d);
+#endif
+#if MODE != 0
   if (c.a <= 0.0) discard;
+#endif
   fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
 }
 )";
@@ -105,7 +105,8 @@ GlRenderer::~GlRenderer() {
   for (const auto& byCount : meshPrograms_)
     for (const MeshProgram& p : byCount)
       if (p.id) gl.DeleteProgram(p.id);
-  if (spriteProgram_) gl.DeleteProgram(spriteProgram_);
+  for (const SpriteProgram& p : spritePrograms_)
+    if (p.id) gl.DeleteProgram(p.id);
 }
 
 GlRenderer::MeshProgram* GlRenderer::MeshProgramFor(int pattern, int lights) {
@@ -137,13 +138,17 @@ bool GlRenderer::Setup() {
   if (!LoadGl()) return false;
   // The rest are built on first use: all of them would take most of a second on a software rasteriser.
   if (!MeshProgramFor(0, 0)) return false;
-  spriteProgram_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
-  if (!spriteProgram_) return false;
-  spriteTransform_ = gl.GetUniformLocation(spriteProgram_, "uTransform");
-  spriteTexture_ = gl.GetUniformLocation(spriteProgram_, "uTexture");
-  spriteEye_ = gl.GetUniformLocation(spriteProgram_, "uEye");
-  spriteFog_ = gl.GetUniformLocation(spriteProgram_, "uFog");
-  spriteFogColor_ = gl.GetUniformLocation(spriteProgram_, "uFogColor");
+  for (int mode = 0; mode < kSpriteModes; ++mode) {
+    SpriteProgram& p = spritePrograms_[mode];
+    const std::string fragment = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kSpriteFragment;
+    p.id = BuildProgram("sprite", kSpriteVertex, fragment.c_str());
+    if (!p.id) return false;
+    p.transform = gl.GetUniformLocation(p.id, "uTransform");
+    p.texture = gl.GetUniformLocation(p.id, "uTexture");
+    p.eye = gl.GetUniformLocation(p.id, "uEye");
+    p.fog = gl.GetUniformLocation(p.id, "uFog");
+    p.fogColor = gl.GetUniformLocation(p.id, "uFogColor");
+  }
 
   // Every primitive in one vertex and one index buffer; each kind is a range of indices.
   std::vector<MeshVertex> vertices;
@@ -217,8 +222,10 @@ void GlRenderer::Draw(const engine::RenderList& list) {
     passFog_[0] = look.fogStart;
     passFog_[1] = look.fogEnd > look.fogStart ? 1.0f / (look.fogEnd - look.fogStart) : 1e6f;
     passFogColor_ = look.fogColor;
-    DrawMeshes(list, viewProj);
-    DrawWorldTexts(list, viewProj);
+    if (!HideUnderOpaqueUi(list)) {
+      DrawMeshes(list, viewProj);
+      DrawWorldTexts(list, viewProj);
+    }
   }
   passFog_[0] = 1e30f;
   passFog_[1] = 0.0f;
@@ -230,6 +237,35 @@ void GlRenderer::Draw(const engine::RenderList& list) {
     text_.DropUnused();
   }
   text_.EndFrame();
+}
+
+bool GlRenderer::HideUnderOpaqueUi(const engine::RenderList& list) {
+  // An opaque panel (a fade to black, the film bars) hides the world under it. Its whole pixels get
+  // the nearest depth, so the world's fragments there fail the depth test before they are shaded.
+  const float w = static_cast<float>(list.screenWidth), h = static_cast<float>(list.screenHeight);
+  bool masked = false;
+  for (const engine::UiItem& item : list.ui) {
+    if (item.kind != engine::UiItem::Kind::Quad || item.quad.sprite == "round" || item.quad.color.a < 1.0f) continue;
+    const engine::ScreenRect& r = item.quad.rect;
+    const float left = std::max(std::ceil(r.x), 0.0f), right = std::min(std::floor(r.x + r.width), w);
+    const float top = std::max(std::ceil(r.y), 0.0f), bottom = std::min(std::floor(r.y + r.height), h);
+    if (!(right > left && bottom > top)) continue;
+    if (left == 0.0f && top == 0.0f && right == w && bottom == h) return true;  // nothing of the world shows
+    if (!masked) {
+      gl.Enable(GL_SCISSOR_TEST);
+      gl.ClearDepth(0.0);
+      masked = true;
+    }
+    // GL counts rows from the bottom.
+    gl.Scissor(static_cast<GLint>(left), static_cast<GLint>(h - bottom), static_cast<GLsizei>(right - left),
+               static_cast<GLsizei>(bottom - top));
+    gl.Clear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (masked) {
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearDepth(1.0);
+  }
+  return false;
 }
 
 namespace {
@@ -502,6 +538,8 @@ void GlRenderer::UiText(const engine::UiText& t) {
 }
 
 void GlRenderer::PushQuad(const Vec3 corners[4], Vec4 uv, Color color, float mode, unsigned texture) {
+  // A faded-out panel still covers the screen: every one of its pixels would be shaded for nothing.
+  if (!(color.a > 0.0f)) return;
   // Flat and disc quads sample nothing, so they ride along with whatever texture the batch has.
   if (texture && batchTexture_ && texture != batchTexture_) FlushSprites();
   if (texture) batchTexture_ = texture;
@@ -515,18 +553,27 @@ void GlRenderer::PushQuad(const Vec3 corners[4], Vec4 uv, Color color, float mod
 
 void GlRenderer::FlushSprites() {
   if (!sprites_.empty()) {
-    gl.UseProgram(spriteProgram_);
-    gl.UniformMatrix4fv(spriteTransform_, 1, GL_FALSE, glm::value_ptr(passTransform_));
-    gl.Uniform1i(spriteTexture_, 0);
-    gl.Uniform3f(spriteEye_, passEye_.x, passEye_.y, passEye_.z);
-    gl.Uniform2f(spriteFog_, passFog_[0], passFog_[1]);
-    gl.Uniform3f(spriteFogColor_, passFogColor_.r, passFogColor_.g, passFogColor_.b);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, batchTexture_);
     gl.BindVertexArray(spriteVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     gl.BufferData(GL_ARRAY_BUFFER, sprites_.size() * sizeof(SpriteVertex), sprites_.data(), GL_STREAM_DRAW);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites_.size()));
+    // Runs of quads of one mode, in the order they were pushed, so what is blended stays in order.
+    std::size_t first = 0;
+    while (first < sprites_.size()) {
+      const float mode = sprites_[first].mode;
+      std::size_t end = first + 6;
+      while (end < sprites_.size() && sprites_[end].mode == mode) end += 6;
+      const SpriteProgram& p = spritePrograms_[std::clamp(static_cast<int>(mode), 0, kSpriteModes - 1)];
+      gl.UseProgram(p.id);
+      gl.UniformMatrix4fv(p.transform, 1, GL_FALSE, glm::value_ptr(passTransform_));
+      gl.Uniform1i(p.texture, 0);
+      gl.Uniform3f(p.eye, passEye_.x, passEye_.y, passEye_.z);
+      gl.Uniform2f(p.fog, passFog_[0], passFog_[1]);
+      gl.Uniform3f(p.fogColor, passFogColor_.r, passFogColor_.g, passFogColor_.b);
+      gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+      first = end;
+    }
     sprites_.clear();
   }
   batchTexture_ = 0;

@@ -50,12 +50,18 @@ class GlRenderer : public engine::RenderDevice {
     unsigned frame = 0;   // the frame whose uniforms it holds
     bool failed = false;  // did not compile; not tried again
   };
+  static constexpr int kSpriteModes = 3;
+  struct SpriteProgram {
+    unsigned id = 0;
+    int transform = -1, texture = -1, eye = -1, fog = -1, fogColor = -1;
+  };
   struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
     float mode;  // 0 flat colour, 1 disc, 2 text coverage from the texture
   };
 
   bool Setup();
+  bool HideUnderOpaqueUi(const engine::RenderList& list);  // true: an opaque panel covers the whole screen
   void DrawMeshes(const engine::RenderList& list, const engine::Mat4& viewProj);
   MeshProgram* MeshProgramFor(int pattern, int lights);  // built on first use; null if it failed
   void UseMeshProgram(MeshProgram& p, const engine::RenderList& list, const engine::Mat4& viewProj);
@@ -72,8 +78,7 @@ class GlRenderer : public engine::RenderDevice {
   TextCache text_;
   MeshProgram meshPrograms_[kPatternCount][kMaxDrawLights + 1];  // by pattern and light count
   unsigned frame_ = 0;
-  unsigned spriteProgram_ = 0;
-  int spriteTransform_ = -1, spriteTexture_ = -1, spriteEye_ = -1, spriteFog_ = -1, spriteFogColor_ = -1;
+  SpriteProgram spritePrograms_[kSpriteModes];  // by SpriteVertex::mode
   unsigned meshVao_ = 0, meshVbo_ = 0, meshEbo_ = 0, instanceVbo_ = 0;
   unsigned spriteVao_ = 0, spriteVbo_ = 0;
   PrimitiveRange ranges_[kPrimitiveCount];

@@ -55,18 +55,36 @@ uniform vec2 uFog;                      // start, 1 / (end - start)
 uniform float uTime;                    // seconds
 out vec4 fragColor;
 
-float Hash(vec2 cell) {
-  uvec2 q = uvec2(ivec2(floor(cell)) + 32768);
-  uint h = q.x * 374761393u + q.y * 668265263u;
-  h = (h ^ (h >> 13u)) * 1274126177u;
-  return float((h ^ (h >> 16u)) & 0xffffu) / 65535.0;
+// 1 / sqrt(x) from the float's bits and one Newton step, within 0.2%: a software rasteriser
+// otherwise takes a full square root and a divide for every inversesqrt and normalize.
+float FastInverseSqrt(float x) {
+  float y = uintBitsToFloat(0x5f3759dfu - (floatBitsToUint(x) >> 1u));
+  return y * (1.5 - 0.5 * x * y * y);
 }
+
+vec3 FastNormalize(vec3 v) { return v * FastInverseSqrt(dot(v, v)); }
+
+const uint kHashX = 374761393u, kHashY = 668265263u;
+
+// A cell's hash starts as x * kHashX + y * kHashY, so a neighbour's start is one add away.
+uint HashStart(vec2 wholeCell) {
+  uvec2 q = uvec2(ivec2(wholeCell) + 32768);
+  return q.x * kHashX + q.y * kHashY;
+}
+
+float HashFinish(uint h) {
+  h = (h ^ (h >> 13u)) * 1274126177u;
+  return float((h ^ (h >> 16u)) & 0xffffu) * (1.0 / 65535.0);
+}
+
+float Hash(vec2 cell) { return HashFinish(HashStart(floor(cell))); }
 
 float Noise(vec2 p) {
   vec2 i = floor(p);
   vec2 f = p - i;
   vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+  uint h = HashStart(i);
+  return mix(mix(HashFinish(h), HashFinish(h + kHashX), u.x), mix(HashFinish(h + kHashY), HashFinish(h + kHashX + kHashY), u.x), u.y);
 }
 
 // 1 inside a cell, falling to 0 on a line of `width` at each edge of a unit cell; the line widens
@@ -112,9 +130,9 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   // Wood: boards 16 cm wide with staggered ends, each its own shade, with a stretched grain.
   // Upright boards (doors, legs, cabinets) run vertically.
   vec2 b = upright ? uv.yx : uv;
-  b.y /= 0.16;
+  b.y *= 1.0 / 0.16;
   float row = floor(b.y);
-  b.x = (b.x + Hash(vec2(row, 7.0)) * 3.0) / 1.6;
+  b.x = (b.x + Hash(vec2(row, 7.0)) * 3.0) * (1.0 / 1.6);
   vec2 board = floor(b);
   float grain = Noise(vec2(b.x * 2.5, (b.y - row) * 6.0 + board.x * 17.0 + row * 5.0));
   float rings = abs(fract(grain * 5.0 + Noise(b * vec2(9.0, 40.0)) * 0.6) - 0.5) * 2.0;
@@ -126,7 +144,7 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   s.albedo = base * (0.93 + 0.11 * blot);
 #elif PATTERN == 3
   // Tiles: 30 cm glazed squares with a thin pale grout.
-  vec2 t = uv / 0.3;
+  vec2 t = uv * (1.0 / 0.3);
   vec2 cell = floor(t);
   float tint = 0.94 + 0.09 * Hash(cell + 3.0);
   vec3 grout = mix(base, vec3(0.62, 0.6, 0.56), 0.65) * 0.85;
@@ -135,8 +153,7 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   s.shininess = 48.0;
 #elif PATTERN == 4
   // Brick: 25 by 7.5 cm courses in running bond, rough faces, pale mortar.
-  vec2 k = vec2(uv.x / 0.25, uv.y / 0.075);
-  if (!upright) k = vec2(uv.x / 0.25, uv.y / 0.125);
+  vec2 k = uv * vec2(1.0 / 0.25, upright ? 1.0 / 0.075 : 1.0 / 0.125);
   float course = floor(k.y);
   k.x += mod(course, 2.0) * 0.5;
   vec2 brick = floor(k);
@@ -164,7 +181,7 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
   vec2 d1 = vec2(0.8, 0.6) * 7.0, d2 = vec2(-0.5, 0.85) * 11.0;
   float c1 = cos(dot(w, d1) + t * 1.7), c2 = cos(dot(w, d2) - t * 2.3);
   vec2 slope = d1 * c1 * 0.012 + d2 * c2 * 0.007 + (vec2(Noise(w * 4.0 + t * 0.3), Noise(w * 4.0 - t * 0.3 + 5.0)) - 0.5) * 0.12;
-  if (!upright) s.normal = normalize(n + vec3(-slope.x, 0.0, -slope.y));
+  if (!upright) s.normal = FastNormalize(n + vec3(-slope.x, 0.0, -slope.y));
   s.albedo = base * 0.7;
   s.specular = 0.9;
   s.shininess = 70.0;
@@ -174,57 +191,68 @@ Surface Pattern(vec3 base, vec3 n, vec3 p) {
 )";
 
 const char* const kFragmentMain = R"(
-vec3 Shine(vec3 toLight, vec3 light, Surface s, vec3 toEye) {
+#define SPECULAR (PATTERN == 3 || PATTERN == 5 || PATTERN == 7)
+
+// Lights add up to what falls on the surface; the albedo multiplies the sum once, not each light.
+struct Light {
+  vec3 diffuse;
+  vec3 specular;
+};
+
+void Shine(inout Light acc, vec3 toLight, vec3 light, Surface s, vec3 toEye) {
   float diffuse = max(dot(s.normal, toLight), 0.0);
-  vec3 c = s.albedo * diffuse;
-#if PATTERN == 3 || PATTERN == 5 || PATTERN == 7
-  vec3 h = normalize(toLight + toEye);
+  acc.diffuse += light * diffuse;
+#if SPECULAR
+  vec3 h = FastNormalize(toLight + toEye);
   // (1 - (1 - x) n / 4)^4 follows x^n closely near the peak and costs no exp or log.
   float t = max(1.0 - (1.0 - dot(s.normal, h)) * s.shininess * 0.25, 0.0);
   t *= t;
-  c += vec3(s.specular * t * t * step(0.0, diffuse));
+  acc.specular += light * (t * t * step(0.0, diffuse));
 #endif
-  return c * light;
 }
 
 // Bright near the bulb and smooth to exactly zero at the range: (1 - d²/r²)³.
-vec3 PointLight(vec4 l, vec3 color, Surface s, vec3 toEye) {
+void PointLight(inout Light acc, vec4 l, vec3 color, Surface s, vec3 toEye) {
   vec3 toLight = l.xyz - vWorld;
   float d2 = dot(toLight, toLight);
   float w = clamp(1.0 - d2 * l.w, 0.0, 1.0);
-  return Shine(toLight * inversesqrt(d2 + 1e-6), color * (w * w * w), s, toEye);
+  Shine(acc, toLight * FastInverseSqrt(d2 + 1e-6), color * (w * w * w), s, toEye);
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = FastNormalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uEye - vWorld;
-#if PATTERN == 3 || PATTERN == 5 || PATTERN == 7
-  toEye = normalize(toEye);
+#if SPECULAR
+  toEye = FastNormalize(toEye);
 #endif
   Surface s = Pattern(vColor.rgb, n, vWorld);
 
-  vec3 ambient = mix(uGround, uSky, 0.5 + 0.5 * s.normal.y);
-  vec3 lit = s.albedo * ambient + Shine(uTowardsSun, uSunColor, s, toEye);
+  Light acc = Light(mix(uGround, uSky, 0.5 + 0.5 * s.normal.y), vec3(0.0));
+  Shine(acc, uTowardsSun, uSunColor, s, toEye);
   // Written out, not looped: a software rasteriser runs a loop's body under a lane mask and
   // reads a uniform indexed by the loop's counter lane by lane.
 #if LIGHTS > 0
-  lit += PointLight(uLightPos[0], uLightColor[0], s, toEye);
+  PointLight(acc, uLightPos[0], uLightColor[0], s, toEye);
 #endif
 #if LIGHTS > 1
-  lit += PointLight(uLightPos[1], uLightColor[1], s, toEye);
+  PointLight(acc, uLightPos[1], uLightColor[1], s, toEye);
 #endif
 #if LIGHTS > 2
-  lit += PointLight(uLightPos[2], uLightColor[2], s, toEye);
+  PointLight(acc, uLightPos[2], uLightColor[2], s, toEye);
 #endif
 #if LIGHTS > 3
-  lit += PointLight(uLightPos[3], uLightColor[3], s, toEye);
+  PointLight(acc, uLightPos[3], uLightColor[3], s, toEye);
 #endif
+  vec3 lit = s.albedo * acc.diffuse + acc.specular * s.specular;
 #if PATTERN == 7
   // Water mirrors a little of the sky at grazing angles.
-  lit += uSky * 0.35 * pow(1.0 - max(dot(s.normal, toEye), 0.0), 4.0);
+  float grazing = 1.0 - max(dot(s.normal, toEye), 0.0);
+  grazing *= grazing;
+  lit += uSky * 0.35 * grazing * grazing;
 #elif PATTERN == 5
-  lit += s.albedo * uSky * 0.25 * pow(1.0 - max(dot(s.normal, toEye), 0.0), 3.0);
+  float grazing = 1.0 - max(dot(s.normal, toEye), 0.0);
+  lit += s.albedo * uSky * 0.25 * grazing * grazing * grazing;
 #endif
   vec3 c = mix(lit, s.albedo, clamp(vMaterial.y, 0.0, 1.0));
   float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);

@@ -5,15 +5,33 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frontend/desktop/GlApi.h"
 
 #include <stb_image_write.h>
 
 namespace desktop {
+namespace {
+
+// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe, a generic software GL).
+bool SoftwareRasteriser() {
+  using GetString = const GLubyte* (*)(GLenum);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = get ? get(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  std::string renderer(reinterpret_cast<const char*>(name));
+  for (char& c : renderer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 WindowOptions WindowOptions::FromArgs(int argc, char** argv) {
   WindowOptions options;
@@ -45,16 +63,29 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
       height = desktop.h;
     }
   }
-  // Smooth edges when the driver offers them; a plain buffer otherwise.
-  for (int samples : {4, 0}) {
+  // Smooth edges when the driver offers them; a plain buffer otherwise. A software rasteriser
+  // tests, stores and resolves every sample on the CPU: four samples cost it three times the frame,
+  // so there the edges stay hard and the frame rate holds. The driver is known only once a context
+  // exists, so the window is first made hidden with a plain buffer and kept if it is such a driver.
+  auto open = [&](int samples, Uint32 extraFlags) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+                               flags | extraFlags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (context_) break;
+    if (context_) return true;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    return false;
+  };
+  if (open(0, SDL_WINDOW_HIDDEN) && SoftwareRasteriser()) {
+    SDL_ShowWindow(window_);
+  } else {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    if (!open(4, 0)) open(0, 0);
   }
   if (!context_) {
     SDL_Log("window: no OpenGL 3.3 core context: %s", SDL_GetError());

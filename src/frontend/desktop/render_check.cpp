@@ -1,8 +1,10 @@
 // Draws one hand-built frame (primitives in every surface pattern under two lamps and fog, a sign,
 // UI in four scripts) and saves it as a PNG, so the renderer can be looked at without the game:
-// tarnwick-render-check [out.png]. It fails when a steady frame's Draw allocates on the heap.
+// tarnwick-render-check [out.png]. It fails when a steady frame's Draw allocates on the heap, or
+// when the world is missing where no opaque panel covers it.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -157,6 +159,36 @@ void BuildFrame(engine::RenderList& list, int w, int h) {
   Text(list, {W - 420, H - 60, 400, 40}, "v0.1 — ゲーム", 18, Color(0.7f, 0.7f, 0.7f, 1), engine::TextAlign::LowerRight);
 }
 
+// Opaque UI panels hide the world under them from the rasteriser. Where a panel's mirror image lies
+// (rows counted from the other edge), the world must still show: not the bare clear colour.
+bool WorldShowsBesidePanels(const desktop::SdlWindow& window, const engine::RenderList& list) {
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!window.ReadPixels(rgba, w, h) || w <= 0 || h <= 0) return false;
+  auto inAnyQuad = [&](float x, float y) {
+    for (const engine::UiItem& item : list.ui) {
+      const engine::ScreenRect& r = item.quad.rect;
+      if (item.kind == engine::UiItem::Kind::Quad && x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height)
+        return true;
+    }
+    return false;
+  };
+  const Color bg = list.camera.background;
+  for (const engine::UiItem& item : list.ui) {
+    const engine::ScreenRect& r = item.quad.rect;
+    if (item.kind != engine::UiItem::Kind::Quad || item.quad.color.a < 1.0f || item.quad.sprite == "round") continue;
+    const int x = static_cast<int>(r.x + r.width * 0.5f), y = h - 1 - static_cast<int>(r.y + r.height * 0.5f);
+    if (x < 0 || x >= w || y < 0 || y >= h || inAnyQuad(static_cast<float>(x), static_cast<float>(y))) continue;
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+    auto near = [](std::uint8_t v, float c) { return std::abs(v - c * 255.0f) < 3.0f; };
+    if (near(p[0], bg.r) && near(p[1], bg.g) && near(p[2], bg.b)) {
+      std::fprintf(stderr, "render-check: the world is missing at %d,%d, mirrored from an opaque panel\n", x, y);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +214,7 @@ int main(int argc, char** argv) {
     window.Swap();
   }
   if (!window.SaveScreenshot(out)) return 1;
+  if (!WorldShowsBesidePanels(window, list)) return 1;
   if (allocations > 0) {
     std::fprintf(stderr, "render-check: %ld heap allocations in %d steady frames' Draw\n", allocations, kCounted);
     return 1;
