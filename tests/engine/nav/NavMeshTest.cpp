@@ -207,6 +207,22 @@ TEST(NavMesh, PathsCrossTileSeamsStraight) {
   }
 }
 
+// A chapter-sized yard still bakes at cells fine enough for a house's doors: a wall across it with one 1 m door.
+TEST(NavMesh, LargeYardKeepsAOneMetreDoorOpen) {
+  const std::vector<Box> yard = {
+      {{0, -0.1f, 0}, {90, 0.2f, 90}, true},
+      {{-22.2f, 1.25f, 10}, {45.6f, 2.5f, 0.2f}, false},  // wall west of the door at x 0.6..1.6
+      {{23.3f, 1.25f, 10}, {43.4f, 2.5f, 0.2f}, false},   // and east of it
+  };
+  NavMesh mesh;
+  std::string error;
+  ASSERT_TRUE(mesh.Bake(Build(yard), NavSettings{}, &error)) << error;
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh.FindPath({1.1f, 0, 2}, {1.1f, 0, 18}, corners));
+  ExpectClearOf(corners, yard);
+  EXPECT_LT(PathLength(corners), 16.5f);
+}
+
 TEST(NavMesh, SameInputSameMeshAcrossTiles) {
   NavMesh a, b;
   Baked(a, SeveralTilesWide());
