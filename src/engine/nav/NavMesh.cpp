@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "engine/nav/NavLog.h"
@@ -139,7 +140,11 @@ void BakeTiles(const NavTileInput& in, int tilesX, const std::vector<std::vector
   const unsigned threads = static_cast<unsigned>(
       std::min<size_t>({busy, kMaxBakeThreads, std::max(1u, std::thread::hardware_concurrency())}));
   std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  try {
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones running, this one included, share the rest.
+  }
   work();
   for (std::thread& t : pool) t.join();
 }
