@@ -1,4 +1,4 @@
-// Bake of a house-sized level and a batch of path queries over it.
+// Bakes of a house-sized level and of a yard many tiles wide, and a batch of path queries over the house.
 #include <benchmark/benchmark.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,6 +55,31 @@ void BM_BakeHouse(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(in.walkable.size());
 }
 BENCHMARK(BM_BakeHouse)->Unit(benchmark::kMillisecond);
+
+// 100 x 100 m of yard crossed by fences with gates, sheds in rows: many tiles at the finest cells.
+NavBuildInput Yard() {
+  NavBuildInput in;
+  Box(in, {0, -0.1f, 0}, {100, 0.2f, 100}, true);
+  for (int line = -2; line <= 2; ++line) {
+    const float z = 20.0f * line;
+    Box(in, {-26, 1.0f, z}, {46, 2.0f, 0.1f}, false);  // a 2 m gate at x -3..-1
+    Box(in, {25.5f, 1.0f, z}, {49, 2.0f, 0.1f}, false);
+  }
+  for (int i = 0; i < 16; ++i) Box(in, {-40.0f + 5.5f * i, 1.5f, 10.0f}, {3, 3, 4}, false);
+  return in;
+}
+
+void BM_BakeYard(benchmark::State& state) {
+  const NavBuildInput in = Yard();
+  for (auto _ : state) {
+    NavMesh mesh;
+    std::string error;
+    if (!mesh.Bake(in, engine::NavSettings{}, &error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(mesh);
+  }
+  state.counters["boxes"] = static_cast<double>(in.walkable.size() / 12);
+}
+BENCHMARK(BM_BakeYard)->Unit(benchmark::kMillisecond);
 
 void BM_HundredPaths(benchmark::State& state) {
   NavMesh mesh;

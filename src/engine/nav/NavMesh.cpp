@@ -1,23 +1,23 @@
 #include "engine/nav/NavMesh.h"
 
-#include <DetourNavMeshBuilder.h>
+#include <DetourAlloc.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "engine/nav/NavLog.h"
 #include "engine/nav/NavMeshImpl.h"
+#include "engine/nav/NavTileBake.h"
 
 namespace engine {
 namespace {
-
-// Area ids while voxelising. Where a floor and a solid top out in the same voxel Recast keeps the larger id, so
-// solids rank above floors: a rug or a low crate marked solid must never turn walkable.
-constexpr unsigned char kAreaFloor = 1;
-constexpr unsigned char kAreaSolid = 2;
 
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
@@ -25,8 +25,10 @@ constexpr int kQueryNodes = 2048;
 
 static_assert(sizeof(Vec3) == 3 * sizeof(float), "Recast reads vertices as packed float triples");
 
-template <class T>
-using RcOwned = std::unique_ptr<T, void (*)(T*)>;
+// Cells along a tile's side. Tiles much smaller spend more on their borders than they save; much larger and a
+// chapter has too few to keep the threads busy.
+constexpr int kTileCells = 128;
+constexpr unsigned kMaxBakeThreads = 8;
 
 std::string CheckInput(const NavBuildInput& in, const NavSettings& s) {
   if (in.indices.size() % 3 != 0)
@@ -73,12 +75,6 @@ std::vector<unsigned char> TriangleAreas(const NavBuildInput& in, float maxSlope
   return areas;
 }
 
-void SolidsToBlocked(rcHeightfield& hf) {
-  for (int i = 0; i < hf.width * hf.height; ++i)
-    for (rcSpan* s = hf.spans[i]; s; s = s->next)
-      if (s->area == kAreaSolid) s->area = RC_NULL_AREA;
-}
-
 // The grid covers the floors (and one agent's head room over the highest), not every solid: a tree line or a
 // far bank marked as an obstacle outside the walkable ground would only make the grid larger. Solids inside
 // these bounds are still voxelised; a margin of a few cells keeps walls at the edge of a floor in.
@@ -100,6 +96,57 @@ void WalkableBounds(const NavBuildInput& in, const std::vector<unsigned char>& a
     bmax[axis] = std::min(bmax[axis], fmax[axis] + margin);
   }
   bmax[1] += s.agentHeight;  // head room above the highest floor
+}
+
+// Each triangle goes to every tile its bounds overlap, borders included, in triangle order.
+std::vector<std::vector<int>> TrianglesPerTile(const NavTileInput& in, int tilesX, int tilesZ, int ntris) {
+  std::vector<std::vector<int>> buckets(static_cast<size_t>(tilesX) * tilesZ);
+  const float tileWorld = static_cast<float>(in.cfg.tileSize) * in.cfg.cs;
+  const float pad = static_cast<float>(in.cfg.borderSize) * in.cfg.cs;
+  auto tileOf = [&](float at, float origin, int count) {
+    return static_cast<int>(std::clamp(std::floor((at - origin) / tileWorld), -1.0f, static_cast<float>(count)));
+  };
+  for (int t = 0; t < ntris; ++t) {
+    float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+    for (int k = 0; k < 3; ++k) {
+      const float* v = in.verts + in.tris[t * 3 + k] * 3;
+      lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
+      lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
+    }
+    const int x0 = std::max(0, tileOf(lo[0] - pad, in.cfg.bmin[0], tilesX));
+    const int x1 = std::min(tilesX - 1, tileOf(hi[0] + pad, in.cfg.bmin[0], tilesX));
+    const int z0 = std::max(0, tileOf(lo[1] - pad, in.cfg.bmin[2], tilesZ));
+    const int z1 = std::min(tilesZ - 1, tileOf(hi[1] + pad, in.cfg.bmin[2], tilesZ));
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(z) * tilesX + x].push_back(t);
+  }
+  return buckets;
+}
+
+// Tiles are handed out one at a time to a few threads; each result lands in its tile's slot.
+void BakeTiles(const NavTileInput& in, int tilesX, const std::vector<std::vector<int>>& buckets,
+               std::vector<NavTileData>& out) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < buckets.size(); i = next++) {
+      try {
+        out[i] = BakeNavTile(in, static_cast<int>(i % tilesX), static_cast<int>(i / tilesX), buckets[i]);
+      } catch (const std::bad_alloc&) {
+        out[i].error = "out of memory";
+      }
+    }
+  };
+  const size_t busy = std::count_if(buckets.begin(), buckets.end(), [](const auto& b) { return !b.empty(); });
+  const unsigned threads = static_cast<unsigned>(
+      std::min<size_t>({busy, kMaxBakeThreads, std::max(1u, std::thread::hardware_concurrency())}));
+  std::vector<std::thread> pool;
+  try {
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones running, this one included, share the rest.
+  }
+  work();
+  for (std::thread& t : pool) t.join();
 }
 
 }  // namespace
@@ -144,9 +191,6 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   const std::vector<unsigned char> areas = TriangleAreas(in, s.agentMaxSlope, anyFloor);
   if (!anyFloor) return fail("no walkable triangle faces up within the slope limit");
 
-  const float* verts = &in.vertices[0].x;
-  const int nverts = static_cast<int>(in.vertices.size());
-  const int ntris = static_cast<int>(areas.size());
   float bmin[3], bmax[3];
   WalkableBounds(in, areas, s, bmin, bmax);
   // Past the budget the cells grow until the grid fits.
@@ -156,7 +200,8 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   if (large) cellSize = std::min(static_cast<float>(std::sqrt(columns / s.cellBudget)) * cellSize,
                                  std::max(s.cellSize, s.agentRadius));
 
-  rcConfig cfg;
+  NavTileInput tiles;
+  rcConfig& cfg = tiles.cfg;
   std::memset(&cfg, 0, sizeof(cfg));
   cfg.cs = cellSize;
   cfg.ch = s.cellHeight;
@@ -171,6 +216,11 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
   cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   cfg.detailSampleDist = cellSize * 6.0f;
   cfg.detailSampleMaxError = s.cellHeight;
+  cfg.tileSize = kTileCells;
+  cfg.borderSize = cfg.walkableRadius + 3;  // erosion and the distance field must see past the tile's edge
+  tiles.agentHeight = s.agentHeight;
+  tiles.agentRadius = s.agentRadius;
+  tiles.agentMaxClimb = s.agentMaxClimb;
 
   rcVcopy(cfg.bmin, bmin);
   rcVcopy(cfg.bmax, bmax);
@@ -185,19 +235,22 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
     return fail(why);
   }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  const int tilesX = (cfg.width + kTileCells - 1) / kTileCells, tilesZ = (cfg.height + kTileCells - 1) / kTileCells;
+  // Detour's 32-bit polygon refs leave 22 bits for tile and polygon together.
+  int tileBits = 0;
+  while ((1 << tileBits) < tilesX * tilesZ && tileBits < 15) ++tileBits;
+  if (tileBits > 14)
+    return fail("the level needs " + std::to_string(tilesX * tilesZ) + " tiles, more than a mesh holds");
+  const int maxTilePolys = 1 << (22 - tileBits);
 
-  rcContext ctx(false);
-  RcOwned<rcHeightfield> hf(rcAllocHeightfield(), rcFreeHeightField);
-  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-    return fail("out of memory for a " + std::to_string(cfg.width) + "x" + std::to_string(cfg.height) + " grid");
   // The undersides of floors add nothing a floor's top does not (the span ends at the top either way), and on a
   // large level they are half the voxels to write.
   std::vector<int> indices;
   std::vector<unsigned char> kept;
   indices.reserve(in.indices.size());
   kept.reserve(areas.size());
-  for (int t = 0; t < ntris; ++t) {
-    const int* tri = &in.indices[static_cast<size_t>(t) * 3];
+  for (size_t t = 0; t < areas.size(); ++t) {
+    const int* tri = &in.indices[t * 3];
     if (in.walkable[t] && areas[t] == RC_NULL_AREA) {
       const Vec3& a = in.vertices[tri[0]];
       if (glm::cross(in.vertices[tri[1]] - a, in.vertices[tri[2]] - a).y < 0.0f) continue;
@@ -205,68 +258,55 @@ bool NavMesh::Bake(const NavBuildInput& in, const NavSettings& s, std::string* e
     indices.insert(indices.end(), tri, tri + 3);
     kept.push_back(areas[t]);
   }
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, indices.data(), kept.data(), static_cast<int>(kept.size()), *hf,
-                            cfg.walkableClimb))
-    return fail("rasterising the triangles failed");
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-  SolidsToBlocked(*hf);  // only now: the filters above would let a low solid count as a step
+  tiles.verts = &in.vertices[0].x;
+  tiles.nverts = static_cast<int>(in.vertices.size());
+  tiles.tris = indices.data();
+  tiles.areas = kept.data();
+  const std::vector<std::vector<int>> buckets = TrianglesPerTile(tiles, tilesX, tilesZ, static_cast<int>(kept.size()));
 
-  RcOwned<rcCompactHeightfield> chf(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-    return fail("building the compact heightfield failed");
-  hf.reset();
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("eroding by the agent radius failed");
-  // Watershed regions on every grid, large ones too: monotone regions bake faster but leave long strips
-  // along fences and shores whose polygons miss links to their neighbours, so paths across a yard went round
-  // the far corner of a fence (a dog sent to the jetty ran some 60 m out of its way).
-  const bool regions = rcBuildDistanceField(&ctx, *chf) &&
-                       rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
-  if (!regions) return fail("building regions failed");
+  std::vector<NavTileData> baked(buckets.size());
+  BakeTiles(tiles, tilesX, buckets, baked);
+  auto freeAll = [&baked] {
+    for (NavTileData& t : baked) dtFree(t.data);
+  };
+  // The first failure in tile order, so the message is the same whatever the threads did.
+  int polys = 0;
+  for (const NavTileData& t : baked) {
+    if (!t.error.empty()) {
+      freeAll();
+      return fail(t.error);
+    }
+    if (t.polys > maxTilePolys) {
+      freeAll();
+      return fail("a tile has " + std::to_string(t.polys) + " polygons, more than the " +
+                  std::to_string(maxTilePolys) + " one holds");
+    }
+    polys += t.polys;
+  }
+  if (polys == 0) {
+    freeAll();
+    return fail("nothing walkable is left once the agent's radius and height are applied");
+  }
 
-  RcOwned<rcContourSet> cset(rcAllocContourSet(), rcFreeContourSet);
-  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-    return fail("building contours failed");
-  RcOwned<rcPolyMesh> pmesh(rcAllocPolyMesh(), rcFreePolyMesh);
-  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("building polygons failed");
-  RcOwned<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return fail("building the height detail failed");
-  if (pmesh->npolys == 0) return fail("nothing walkable is left once the agent's radius and height are applied");
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == kAreaFloor ? kNavPolyWalk : 0;
-
-  dtNavMeshCreateParams p;
-  std::memset(&p, 0, sizeof(p));
-  p.verts = pmesh->verts;
-  p.vertCount = pmesh->nverts;
-  p.polys = pmesh->polys;
-  p.polyAreas = pmesh->areas;
-  p.polyFlags = pmesh->flags;
-  p.polyCount = pmesh->npolys;
-  p.nvp = pmesh->nvp;
-  p.detailMeshes = dmesh->meshes;
-  p.detailVerts = dmesh->verts;
-  p.detailVertsCount = dmesh->nverts;
-  p.detailTris = dmesh->tris;
-  p.detailTriCount = dmesh->ntris;
-  p.walkableHeight = s.agentHeight;
-  p.walkableRadius = s.agentRadius;
-  p.walkableClimb = s.agentMaxClimb;
-  rcVcopy(p.bmin, pmesh->bmin);
-  rcVcopy(p.bmax, pmesh->bmax);
-  p.cs = cfg.cs;
-  p.ch = cfg.ch;
-  p.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&p, &data, &size))
-    return fail("the mesh has " + std::to_string(pmesh->nverts) + " vertices, more than one tile holds");
-
+  dtNavMeshParams params;
+  std::memset(&params, 0, sizeof(params));
+  rcVcopy(params.orig, cfg.bmin);
+  params.tileWidth = params.tileHeight = static_cast<float>(kTileCells) * cfg.cs;
+  params.maxTiles = 1 << tileBits;
+  params.maxPolys = maxTilePolys;
   std::shared_ptr<dtNavMesh> mesh(dtAllocNavMesh(), dtFreeNavMesh);
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
+  if (!mesh || dtStatusFailed(mesh->init(&params))) {
+    freeAll();
     return fail("initialising the Detour mesh failed");
+  }
+  // Added in tile order whatever order they finished in, so two bakes of one level hand out the same refs.
+  for (NavTileData& t : baked) {
+    if (!t.data) continue;
+    if (dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      freeAll();
+      return fail("initialising the Detour mesh failed");
+    }
+    t.data = nullptr;  // the mesh owns it now
   }
   decltype(impl_->query) query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
   if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) return fail("initialising queries failed");

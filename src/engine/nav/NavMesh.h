@@ -31,8 +31,9 @@ struct NavSettings {
   float agentMaxClimb = 0.4f;  // metres, highest step an agent walks up
   float agentMaxSlope = 45;    // degrees, 0..90
   // Columns of the voxel grid a bake aims to stay within: a larger level gets coarser cells (up to the agent's
-  // radius), so a 120 m yard bakes at load in about a tenth of a second.
-  int cellBudget = 250000;
+  // radius). The tiles bake on several threads, so a 100 m yard keeps 0.1 m cells and its doors, and still
+  // bakes at load in well under a tenth of a second.
+  int cellBudget = 1000000;
   double maxCells = 4'000'000;  // grid cells a bake may allocate: about 200 x 200 m at 0.1 m cells
 };
 

@@ -175,6 +175,70 @@ TEST(NavMesh, SameInputSamePaths) {
   }
 }
 
+// 60 x 40 m at the finest cells: some five tiles across and four deep. A fence crosses most of it at z = 0 with
+// a 1.4 m gate off-centre, so the way between the far corners goes through tile seams on both sides of it.
+std::vector<Box> SeveralTilesWide() {
+  return {{{0, -0.1f, 0}, {60, 0.2f, 40}, true},
+          {{-13.3f, 1.1f, 0}, {33.4f, 2.2f, 0.1f}, false},  // fence west of the gate at x 3.4..4.8
+          {{17.4f, 1.1f, 0}, {25.2f, 2.2f, 0.1f}, false}};  // and east of it
+}
+
+TEST(NavMesh, PathsCrossTileSeamsStraight) {
+  NavMesh mesh;
+  const auto level = SeveralTilesWide();
+  Baked(mesh, level);
+  struct Case {
+    const char* name;
+    Vec3 from, to;
+    float shortest;  // metres, round the fence's ends where it is in the way
+  } cases[] = {
+      {"along the open half", {-28, 0, 2}, {28, 0, 18}, Across({-28, 0, 2}, {28, 0, 18})},
+      {"diagonal through the gate", {-26, 0, -18}, {26, 0, 18},
+       Across({-26, 0, -18}, {4.1f, 0, 0}) + Across({4.1f, 0, 0}, {26, 0, 18})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(mesh.FindPath(c.from, c.to, corners));
+    ExpectClearOf(corners, level);
+    // Seams add no corners: the open walk is one leg, the gate bends it once on each of its posts at most.
+    EXPECT_LE(corners.size(), 4u);
+    EXPECT_LT(PathLength(corners), c.shortest * 1.01f);
+  }
+}
+
+// A chapter-sized yard still bakes at cells fine enough for a house's doors: a wall across it with one 1 m door.
+TEST(NavMesh, LargeYardKeepsAOneMetreDoorOpen) {
+  const std::vector<Box> yard = {
+      {{0, -0.1f, 0}, {90, 0.2f, 90}, true},
+      {{-22.2f, 1.25f, 10}, {45.6f, 2.5f, 0.2f}, false},  // wall west of the door at x 0.6..1.6
+      {{23.3f, 1.25f, 10}, {43.4f, 2.5f, 0.2f}, false},   // and east of it
+  };
+  NavMesh mesh;
+  std::string error;
+  ASSERT_TRUE(mesh.Bake(Build(yard), NavSettings{}, &error)) << error;
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh.FindPath({1.1f, 0, 2}, {1.1f, 0, 18}, corners));
+  ExpectClearOf(corners, yard);
+  EXPECT_LT(PathLength(corners), 16.5f);
+}
+
+TEST(NavMesh, SameInputSameMeshAcrossTiles) {
+  NavMesh a, b;
+  Baked(a, SeveralTilesWide());
+  Baked(b, SeveralTilesWide());
+  for (Vec3 to : {Vec3(28, 0, 18), Vec3(-28, 0, 18), Vec3(20, 0, -5), Vec3(5, 0, 1)}) {
+    std::vector<Vec3> ca, cb;
+    ASSERT_TRUE(a.FindPath({-27, 0, -17}, to, ca));
+    ASSERT_TRUE(b.FindPath({-27, 0, -17}, to, cb));
+    EXPECT_EQ(ca, cb);
+    Vec3 pa, pb;
+    ASSERT_TRUE(a.ClosestPoint(to + Vec3(0.3f, 0.5f, 0.2f), pa, 1));
+    ASSERT_TRUE(b.ClosestPoint(to + Vec3(0.3f, 0.5f, 0.2f), pb, 1));
+    EXPECT_EQ(pa, pb);
+  }
+}
+
 }  // namespace
 
 namespace {
