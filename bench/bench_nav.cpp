@@ -43,8 +43,8 @@ NavBuildInput House() {
   return in;
 }
 
-void BM_BakeHouse(benchmark::State& state) {
-  const NavBuildInput in = House();
+// One whole bake of `in` an iteration, at the game's settings.
+void BakeEachIteration(benchmark::State& state, const NavBuildInput& in) {
   for (auto _ : state) {
     NavMesh mesh;
     std::string error;
@@ -52,6 +52,11 @@ void BM_BakeHouse(benchmark::State& state) {
     benchmark::DoNotOptimize(mesh);
   }
   state.counters["boxes"] = static_cast<double>(in.walkable.size() / 12);
+}
+
+void BM_BakeHouse(benchmark::State& state) {
+  const NavBuildInput in = House();
+  BakeEachIteration(state, in);
   state.counters["triangles"] = static_cast<double>(in.walkable.size());
 }
 BENCHMARK(BM_BakeHouse)->Unit(benchmark::kMillisecond);
@@ -69,16 +74,7 @@ NavBuildInput Yard() {
   return in;
 }
 
-void BM_BakeYard(benchmark::State& state) {
-  const NavBuildInput in = Yard();
-  for (auto _ : state) {
-    NavMesh mesh;
-    std::string error;
-    if (!mesh.Bake(in, engine::NavSettings{}, &error)) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(mesh);
-  }
-  state.counters["boxes"] = static_cast<double>(in.walkable.size() / 12);
-}
+void BM_BakeYard(benchmark::State& state) { BakeEachIteration(state, Yard()); }
 BENCHMARK(BM_BakeYard)->Unit(benchmark::kMillisecond);
 
 void BM_HundredPaths(benchmark::State& state) {

@@ -3,19 +3,16 @@
 // player, its one death panel at its time, and the panel's button back to the menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Playthrough.h"
 #include "frontend/headless/Runner.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,36 +27,28 @@ struct BadEnd {
   float panelAt;        // s after "badend" loaded
 };
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void PrintTo(const BadEnd& c, std::ostream* os) { *os << c.script; }
 
-class BadEndPlaythrough : public ::testing::TestWithParam<std::tuple<BadEnd, unsigned>> {};
+class BadEndPlaythrough : public testing_support::DataDirTest<::testing::TestWithParam<std::tuple<BadEnd, unsigned>>> {};
 
 TEST_P(BadEndPlaythrough, CaughtInHardModeTheHuntersEndingPlaysToThePanelAndTheMenu) {
   const auto& [c, seed] = GetParam();
-  const std::string script = Slurp(fs::path(TARNWICK_ASSETS_DIR) / ".." / "tests" / "playthroughs" / c.script);
+  const std::string script = testing_support::Slurp(testing_support::PlaythroughScript(c.script));
   ASSERT_FALSE(script.empty()) << c.script << " is missing";
-  headless::RunnerOptions options;
-  options.scene = "main";
-  options.seed = seed;
-  options.language = "English";
+  headless::RunnerOptions options = testing_support::FromTheMenu(dataDir_, seed);
   options.traceObjects = true;  // the panel's creation, with its time
-  std::ostringstream out;
+  std::string log;
   {
-    headless::Runner runner(options, out);
-    ASSERT_TRUE(runner.Start()) << runner.error();
-    ASSERT_TRUE(runner.RunScript(script)) << runner.error();
+    testing_support::ScriptRun run(options);
+    ASSERT_TRUE(run.Play(script));
+    log = run.log();
   }
 
   std::vector<std::string> scenes;
   float badEndAt = -1.0f;
   std::vector<float> panels;
   std::vector<Json> badEndDumps;
-  std::istringstream in(out.str());
+  std::istringstream in(log);
   for (std::string line; std::getline(in, line);) {
     const Json j = Json::parse(line, nullptr, false);
     if (!j.is_object()) continue;

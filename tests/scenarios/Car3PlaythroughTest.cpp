@@ -4,68 +4,37 @@
 // can read and replay with tarnwick-sim.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "CarEndingLog.h"
+#include "Playthrough.h"
 #include "engine/core/Engine.h"
-#include "engine/net/TestHttpServer.h"
 #include "frontend/headless/Runner.h"
 #include "game/state/VariblesGlobal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Slurp;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class Car3Playthrough : public ::testing::TestWithParam<unsigned> {
- protected:
-  void SetUp() override {
-    VariblesGlobal::Reset();
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-car3-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
-    VariblesGlobal::Reset();
-  }
-  fs::path dataDir_;
-};
+class Car3Playthrough : public testing_support::DataDirTest<::testing::TestWithParam<unsigned>> {};
 
 // Each seed puts the five random items at other points of the yard; the script must not care where.
 TEST_P(Car3Playthrough, FromTheMainMenuToTheCarEndingAndBack) {
-  const fs::path script = fs::path(TARNWICK_ASSETS_DIR).parent_path() / "tests" / "playthroughs" / "car3.txt";
+  const fs::path script = testing_support::PlaythroughScript("car3.txt");
   const std::string text = Slurp(script);
   ASSERT_FALSE(text.empty()) << script;
 
-  TestHttpServer online(TestHttpServer::Mode::Reply, 204);  // the menu's connectivity check stays quiet
-  headless::RunnerOptions options;
-  options.scene = "main";
-  options.probeUrl = online.Url();
-  options.dataDir = dataDir_.string();
-  options.seed = GetParam();
-  options.language = "English";
-  std::ostringstream out;
-  headless::Runner runner(options, out);
-  ASSERT_TRUE(runner.Start()) << runner.error();
-  ASSERT_TRUE(runner.RunScript(text)) << runner.error() << "\n" << out.str().substr(out.str().size() > 1500 ? out.str().size() - 1500 : 0);
+  testing_support::ScriptRun run(testing_support::FromTheMenu(dataDir_, GetParam()));
+  ASSERT_TRUE(run.Play(text));
 
-  const std::string log = out.str();
+  const std::string log = run.log();
   const size_t chapter = log.find(R"("event":"scene","name":"game3")");
   ASSERT_NE(chapter, std::string::npos) << "chapter three never loaded";
   testing_support::ExpectCarEndingThenMenu(log.substr(chapter));
-  EXPECT_EQ(runner.engine().activeScene().name(), "main");
+  EXPECT_EQ(run.runner().engine().activeScene().name(), "main");
   EXPECT_EQ(VariblesGlobal::GameMode, 0) << "played in ghost mode";
   EXPECT_EQ(VariblesGlobal::Achievement1, 1);
   EXPECT_GE(VariblesGlobal::Level, 1);

@@ -3,64 +3,36 @@
 // next start of the game would find it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "CarEndingLog.h"
+#include "Playthrough.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/TestHttpServer.h"
 #include "frontend/headless/Runner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A save value may be written as a number or as its text.
-int Whole(const nlohmann::json& j) { return j.is_string() ? std::atoi(j.get<std::string>().c_str()) : j.get<int>(); }
+using testing_support::Slurp;
+using testing_support::Whole;
 
 // Each seed puts the five random items and the lock code elsewhere; the script must not care.
-class CarEscapePlaythrough : public ::testing::TestWithParam<unsigned> {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-car-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
-  }
-  fs::path dataDir_;
-};
+class CarEscapePlaythrough : public testing_support::DataDirTest<::testing::TestWithParam<unsigned>> {};
 
 TEST_P(CarEscapePlaythrough, ReachesTheEndingSavesTheEscapeAndReturnsToTheMenu) {
-  const std::string script = Slurp(fs::path(TARNWICK_ASSETS_DIR) / ".." / "tests" / "playthroughs" / "car.txt");
+  const std::string script = Slurp(testing_support::PlaythroughScript("car.txt"));
   ASSERT_FALSE(script.empty()) << "tests/playthroughs/car.txt is missing";
-  TestHttpServer online(TestHttpServer::Mode::Reply, 204);
-  headless::RunnerOptions options;
-  options.scene = "main";
-  options.seed = GetParam();
-  options.dataDir = dataDir_.string();
-  options.probeUrl = online.Url();
-  options.language = "English";
-  std::ostringstream out;
-  {
-    headless::Runner runner(options, out);
-    ASSERT_TRUE(runner.Start()) << runner.error();
-    ASSERT_TRUE(runner.RunScript(script)) << runner.error();
+  std::string log;
+  {  // the game shut down before its save is read, as the next start would find it
+    testing_support::ScriptRun run(testing_support::FromTheMenu(dataDir_, GetParam()));
+    ASSERT_TRUE(run.Play(script));
+    log = run.log();
   }
-  const std::string log = out.str();
   EXPECT_NE(log.find(R"("event":"scene","name":"game")"), std::string::npos);
   testing_support::ExpectCarEndingThenMenu(log);
   EXPECT_NE(log.find(R"("path":"Sound/SoundComplete")"), std::string::npos);

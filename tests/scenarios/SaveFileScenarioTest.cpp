@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "engine/net/TestHttpServer.h"
+#include "Playthrough.h"
 #include "engine/store/SaveStore.h"
 #include "frontend/headless/Runner.h"
 
@@ -19,43 +18,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Slurp;
+
 constexpr const char* kProgress =
     R"({"Sensitivity":1.2,"Level":2,"Achievement1":1,"Achievement2":0,"Achievement3":1,"Achievement4":0})";
 
-class SaveFileScenario : public ::testing::Test {
+class SaveFileScenario : public testing_support::DataDirTest<> {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-savescene-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
+    DataDirTest::SetUp();
+    if (HasFatalFailure()) return;
     fs::create_directories(Saves());
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
   }
 
   fs::path Saves() const { return dataDir_ / "saves"; }
   fs::path File() const { return Saves() / "save.txt.json"; }
 
-  static std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   static void Spit(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
   // Runs `script` from `scene` over this fixture's data folder; returns the runner's output.
   std::string Play(const char* scene, const char* script) {
-    TestHttpServer online(TestHttpServer::Mode::Reply, 204);
     headless::RunnerOptions o;
     o.scene = scene;
     o.dataDir = dataDir_.string();
-    o.probeUrl = online.Url();
-    std::ostringstream out;
-    headless::Runner runner(o, out);
-    EXPECT_TRUE(runner.Start()) << runner.error();
-    EXPECT_TRUE(runner.RunScript(script)) << runner.error() << "\n" << out.str();
-    return out.str();
+    testing_support::ScriptRun run(o);
+    EXPECT_TRUE(run.Play(script));
+    return run.log();
   }
 
   // The save store's log lines in the runner's output.
@@ -67,8 +55,6 @@ class SaveFileScenario : public ::testing::Test {
     }
     return lines;
   }
-
-  fs::path dataDir_;
 };
 
 // Start the menu, open the settings and press plus: the start and the press both save.
