@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "SceneAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "frontend/headless/Runner.h"
@@ -46,12 +47,7 @@ class IntroScenarioTest : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-intro-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     assets_ = pattern;
-    const std::filesystem::path game = TARNWICK_ASSETS_DIR;
-    std::filesystem::create_directory_symlink(game / "resources", assets_ / "resources");
-    std::filesystem::create_symlink(game / "sounds.json", assets_ / "sounds.json");
-    std::filesystem::create_directories(assets_ / "scenes");
-    std::ofstream(assets_ / "scenes" / "build.json") << R"({"scenes": [")" + scene + R"("]})";
-    std::ofstream(assets_ / "scenes" / (scene + ".json")) << json;
+    testing_support::WriteSceneAssets(assets_, {{scene, json}}, /*withSounds=*/true);
     headless::RunnerOptions options;
     options.scene = scene;
     options.assetsDir = assets_.string();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "SceneAssets.h"
 #include "engine/core/Engine.h"
 #include "frontend/headless/Runner.h"
 #include "game/state/VariblesGlobal.h"
@@ -36,12 +37,7 @@ class LadderClimbScenarioTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     assets_ = pattern;
     // The game's own prefabs and sounds, with a scene of this test's.
-    const std::filesystem::path game = TARNWICK_ASSETS_DIR;
-    std::filesystem::create_directory_symlink(game / "resources", assets_ / "resources");
-    std::filesystem::create_symlink(game / "sounds.json", assets_ / "sounds.json");
-    std::filesystem::create_directories(assets_ / "scenes");
-    std::ofstream(assets_ / "scenes" / "build.json") << R"({"scenes": ["shed"]})";
-    std::ofstream(assets_ / "scenes" / "shed.json") << kShed;
+    testing_support::WriteSceneAssets(assets_, {{"shed", kShed}}, /*withSounds=*/true);
     headless::RunnerOptions options;
     options.scene = "shed";
     options.assetsDir = assets_.string();

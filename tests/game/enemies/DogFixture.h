@@ -36,12 +36,7 @@ inline fs::path YardDir() { return fs::temp_directory_path() / ("tarnwick-dog-" 
 
 inline engine::EngineConfig YardAssets() {
   const fs::path dir = YardDir();
-  fs::create_directories(dir / "scenes");
-  std::ofstream(dir / "scenes/build.json") << R"({"scenes":["game2","badend"]})";
-  std::ofstream(dir / "scenes/game2.json") << Yard();
-  std::ofstream(dir / "scenes/badend.json") << R"({"objects":[]})";
-  std::error_code ec;
-  fs::create_directory_symlink(fs::path(TARNWICK_ASSETS_DIR) / "resources", dir / "resources", ec);
+  testing_support::WriteSceneAssets(dir, {{"game2", Yard()}, {"badend", R"({"objects":[]})"}});
   engine::EngineConfig c;
   c.assetsDir = dir.string();
   return c;

@@ -113,7 +113,9 @@ TEST_P(DogSight, FirstFrame) {
   t_.Frames(1);
   EXPECT_EQ(dog_->seesNow(), c.seen);
   EXPECT_EQ(VariblesGlobal::DogSee, c.seen ? 1 : 0);
-  if (c.seen) EXPECT_FLOAT_EQ(Speed(), DogGrandpa::kRunSpeed);
+  if (c.seen) {
+    EXPECT_FLOAT_EQ(Speed(), DogGrandpa::kRunSpeed);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DogSight, ::testing::Values(

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "SceneAssets.h"
 #include "TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
@@ -52,12 +53,7 @@ inline fs::path RoomDir() { return fs::temp_directory_path() / ("tarnwick-hunter
 
 inline engine::EngineConfig RoomAssets() {
   const fs::path dir = RoomDir();
-  fs::create_directories(dir / "scenes");
-  std::ofstream(dir / "scenes/build.json") << R"({"scenes":["game","badend"]})";
-  std::ofstream(dir / "scenes/game.json") << kRoom;
-  std::ofstream(dir / "scenes/badend.json") << R"({"objects":[]})";
-  std::error_code ec;
-  fs::create_directory_symlink(fs::path(TARNWICK_ASSETS_DIR) / "resources", dir / "resources", ec);
+  testing_support::WriteSceneAssets(dir, {{"game", kRoom}, {"badend", R"({"objects":[]})"}});
   engine::EngineConfig c;
   c.assetsDir = dir.string();
   return c;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PuzzleFixture.h"
+#include "SceneAssets.h"
 #include "game/puzzles/DoorBase.h"
 
 namespace {
@@ -28,11 +29,7 @@ fs::path CableDir() { return fs::temp_directory_path() / ("tarnwick-cable-" + st
 
 engine::EngineConfig CableAssets() {
   const fs::path dir = CableDir();
-  fs::create_directories(dir / "scenes");
-  std::ofstream(dir / "scenes/build.json") << R"({"scenes":["game","game2","yard"]})";
-  for (const char* name : {"game", "game2", "yard"}) std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << kCableScene;
-  std::error_code ec;
-  fs::create_directory_symlink(fs::path(TARNWICK_ASSETS_DIR) / "resources", dir / "resources", ec);
+  testing_support::WriteSceneAssets(dir, {{"game", kCableScene}, {"game2", kCableScene}, {"yard", kCableScene}});
   engine::EngineConfig c;
   c.assetsDir = dir.string();
   return c;
