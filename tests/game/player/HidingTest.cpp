@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundPeak.h"
 #include "TestEngine.h"
 #include "WorldRecorder.h"
 #include "engine/audio/AudioSource.h"
@@ -299,23 +300,14 @@ TEST(HidingSound, TheCabinetDoorIsHeardAndOverBeforeItsObjectGoes) {
   testing_support::TestEngine t;
   engine::SoundSynth synth;
   ASSERT_TRUE(synth.LoadFile(TARNWICK_ASSETS_DIR "/sounds.json"));
-  engine::GameObject* sound = t.engine().Instantiate("Sound/SoundCabinet");
-  ASSERT_NE(sound, nullptr);
-  auto* source = sound->GetComponent<engine::AudioSource>();
-  auto* timer = sound->GetComponent<Destroy>();
-  ASSERT_TRUE(source && timer);
-  EXPECT_TRUE(source->playOnAwake);
-  ASSERT_TRUE(synth.Has(source->clip)) << source->clip;
+  const engine::AudioSource* source = testing_support::AudibleSource(t.engine(), synth, "Sound/SoundCabinet");
+  ASSERT_NE(source, nullptr);
+  auto* timer = source->gameObject().GetComponent<Destroy>();
+  ASSERT_NE(timer, nullptr);
   EXPECT_LE(synth.Duration(source->clip), timer->DestroyTimer);
   const auto pcm = synth.Render(source->clip);
-  int peak = 0;
-  long clipped = 0;
-  for (std::int16_t s : pcm) {
-    peak = std::max(peak, std::abs(static_cast<int>(s)));
-    clipped += std::abs(static_cast<int>(s)) >= 32767;
-  }
-  EXPECT_GT(peak, 3000) << "too quiet to hear";
-  EXPECT_LT(clipped, static_cast<long>(pcm.size() / 100)) << "mix overdriven";
+  EXPECT_GT(testing_support::Peak(pcm), 3000) << "too quiet to hear";
+  EXPECT_LT(testing_support::Clipped(pcm), static_cast<long>(pcm.size() / 100)) << "mix overdriven";
 }
 
 }  // namespace

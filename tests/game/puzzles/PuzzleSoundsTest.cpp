@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SoundPeak.h"
 #include "TestEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
@@ -19,19 +20,14 @@ TEST(PuzzleSounds, EachResourcePlaysARecipeThatIsHeardAndEndsInTime) {
                            "Sound/openCode", "Sound/soundBeep", "sound/SoundDoorCrash", "sound/SoundElectricalReset",
                            "Sound/metalhit"}) {
     SCOPED_TRACE(path);
-    engine::GameObject* sound = t.engine().Instantiate(path);
-    ASSERT_NE(sound, nullptr);
-    auto* source = sound->GetComponent<engine::AudioSource>();
-    auto* timer = sound->GetComponent<Destroy>();
-    ASSERT_TRUE(source && timer);
-    EXPECT_TRUE(source->playOnAwake);
-    ASSERT_TRUE(synth.Has(source->clip)) << source->clip;
+    const engine::AudioSource* source = testing_support::AudibleSource(t.engine(), synth, path);
+    if (!source) continue;
+    auto* timer = source->gameObject().GetComponent<Destroy>();
+    ASSERT_NE(timer, nullptr);
     EXPECT_LE(synth.Duration(source->clip), timer->DestroyTimer);
     const auto pcm = synth.Render(source->clip);
-    const auto peak = std::abs(*std::max_element(pcm.begin(), pcm.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_GT(peak, 3000) << "too quiet to hear";
-    const auto clipped = std::count_if(pcm.begin(), pcm.end(), [](std::int16_t s) { return std::abs(s) >= 32767; });
-    EXPECT_LT(clipped, static_cast<long>(pcm.size() / 100)) << "mix overdriven";
+    EXPECT_GT(testing_support::Peak(pcm), 3000) << "too quiet to hear";
+    EXPECT_LT(testing_support::Clipped(pcm), static_cast<long>(pcm.size() / 100)) << "mix overdriven";
   }
 }
 
