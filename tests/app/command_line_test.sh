@@ -63,7 +63,7 @@ if [ -n "$desktop" ]; then
   refused "$desktop" --bench-frames 0
   refused "$desktop" --screenshot
   if [ -n "$xvfb" ]; then
-    out="$(timeout 120 "$xvfb" -a "$desktop" --screenshot "$dir/no/such/folder/shot.png" --after 0.1 2>/dev/null)"; rc=$?
+    out="$(timeout 120 bash "$(dirname "$0")/../support/under_xvfb.sh" "$xvfb" "$desktop" --screenshot "$dir/no/such/folder/shot.png" --after 0.1 2>/dev/null)"; rc=$?
     [ "$rc" -eq 1 ] || fail "unwritable screenshot exited $rc, expected 1"
     printf '%s\n' "$out" | grep -q "FAILED: No such file or directory" || fail "unwritable screenshot gave: $out"
   fi
